@@ -1,0 +1,47 @@
+# Thin wrapper over CMake. `make run` and `make test` set up everything a
+# fresh Debian 12 machine needs first.
+
+BUILD   := build
+JOBS    := $(shell nproc 2>/dev/null || echo 2)
+XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24"
+# Use the real display when there is one, else a virtual one.
+HEADLESS = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(XVFB))
+
+.PHONY: all deps configure build run test bench art banks clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	@if [ -z "$(DISPLAY)$(WAYLAND_DISPLAY)" ]; then \
+	  echo "make run: no display to open the game window on (DISPLAY is not set); run it from a desktop session, or try 'xvfb-run -a $(BUILD)/gridmoor'."; \
+	  exit 1; \
+	fi
+	$(BUILD)/gridmoor
+
+test: build
+	cd $(BUILD) && $(HEADLESS) ctest --output-on-failure
+
+bench: configure
+	cmake -S . -B $(BUILD) -DGRIDMOOR_BENCH=ON
+	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $(HEADLESS) $$b || exit 1; done
+
+art: configure
+	cmake --build $(BUILD) -j$(JOBS) --target artgen
+	$(HEADLESS) $(BUILD)/tools/artgen/artgen art
+
+banks: configure
+	cmake --build $(BUILD) -j$(JOBS) --target bankgen
+	$(BUILD)/tools/bankgen/bankgen puzzles
+
+clean:
+	rm -rf $(BUILD)
