@@ -1,0 +1,13 @@
+#ifndef GRIDMOOR_PROJECT2APP_H
+#define GRIDMOOR_PROJECT2APP_H
+
+#include <wx/app.h>
+
+class Project2DlgApp : public wxApp
+{
+public:
+    bool OnInit() override;
+    int OnExit() override;
+};
+
+#endif

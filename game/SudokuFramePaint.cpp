@@ -1,0 +1,30 @@
+// Painting: each picture is composed off screen on a private copy of the
+// background and copied to the window in one piece.
+
+#include "SudokuFrame.h"
+
+#include <wx/dcclient.h>
+
+void SudokuFrame::SudokuFramePaint(wxPaintEvent& WXUNUSED(event))
+{
+    wxPaintDC paintDC(this);
+    wxMemoryDC memoryDC;
+    // Selecting the copy un-shares it, so nothing drawn reaches bgBitmap.
+    wxBitmap canvas(bgBitmap);
+    memoryDC.SelectObject(canvas);
+
+    composeScreen(memoryDC);
+
+    paintDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
+    memoryDC.SelectObject(wxNullBitmap);
+}
+
+void SudokuFrame::composeScreen(wxMemoryDC& dc)
+{
+    if (isPaused) {
+        dc.DrawBitmap(pausedBgBitmap, 0, 0, false);
+    } else if (isHelpShown) {
+        dc.DrawBitmap(helpBitmap, 0, 0, false);
+    }
+    // Otherwise the game screen, which for now is the background alone.
+}
