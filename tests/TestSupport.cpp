@@ -1,0 +1,153 @@
+#include "TestSupport.h"
+
+#include <ostream>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+DialogScript& DialogScript::instance()
+{
+    static DialogScript script;
+    return script;
+}
+
+void DialogScript::expect(int answer)
+{
+    answers.push_back(answer);
+}
+
+void DialogScript::verifyAndReset()
+{
+    EXPECT_TRUE(answers.empty()) << answers.size() << " scripted dialog answer(s) were never asked for";
+    answers.clear();
+    shownDialogs.clear();
+}
+
+int DialogScript::answer(wxDialog* dialog)
+{
+    auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    if (!box) {
+        ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle() << "\"";
+        return wxID_CANCEL;
+    }
+    shownDialogs.push_back({box->GetCaption(), box->GetMessage(), box->GetMessageDialogStyle(), box->GetParent()});
+    if (answers.empty()) {
+        ADD_FAILURE() << "unexpected message box \"" << box->GetCaption() << "\": " << box->GetMessage();
+        return wxID_CANCEL;
+    }
+    int scripted = answers.front();
+    answers.pop_front();
+    switch (scripted) {
+    case wxYES: return wxID_YES;
+    case wxNO: return wxID_NO;
+    case wxOK: return wxID_OK;
+    case wxCANCEL: return wxID_CANCEL;
+    default: return scripted;
+    }
+}
+
+namespace {
+
+class ScriptedModalHook : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override { return DialogScript::instance().answer(dialog); }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+void installDialogScript()
+{
+    static ScriptedModalHook hook;
+    hook.Register();
+}
+
+wxImage composeFrame(SudokuFrame& frame)
+{
+    wxBitmap canvas(frame.bgBitmap);
+    {
+        wxMemoryDC dc;
+        dc.SelectObject(canvas);
+        frame.composeScreen(dc);
+        dc.SelectObject(wxNullBitmap);
+    }
+    return canvas.ConvertToImage();
+}
+
+wxColour pixelAt(const wxImage& image, int x, int y)
+{
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+long countDifferentPixels(const wxImage& a, const wxImage& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+        return -1;
+    const unsigned char* pa = a.GetData();
+    const unsigned char* pb = b.GetData();
+    long differing = 0;
+    for (long i = 0, n = long(a.GetWidth()) * a.GetHeight(); i < n; ++i, pa += 3, pb += 3)
+        differing += pa[0] != pb[0] || pa[1] != pb[1] || pa[2] != pb[2];
+    return differing;
+}
+
+bool sendMouse(wxWindow& window, wxEventType type, int x, int y)
+{
+    wxMouseEvent event(type);
+    event.SetEventObject(&window);
+    event.SetId(window.GetId());
+    event.SetPosition(wxPoint(x, y));
+    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
+    event.m_rightDown = type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK;
+    event.m_middleDown = type == wxEVT_MIDDLE_DOWN || type == wxEVT_MIDDLE_DCLICK;
+    return window.ProcessWindowEvent(event);
+}
+
+bool sendKey(wxWindow& window, int keyCode)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.SetEventObject(&window);
+    event.SetId(window.GetId());
+    event.m_keyCode = keyCode;
+    if (keyCode >= 32 && keyCode < 127)
+        event.m_uniChar = keyCode;
+    return window.ProcessWindowEvent(event);
+}
+
+void tick(wxTimer& timer)
+{
+    timer.Notify();
+}
+
+SudokuFrame* makeGameFrame()
+{
+    return new SudokuFrame(nullptr, 1, wxT("Gridmoor"), wxDefaultPosition, wxDefaultSize,
+                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+}
+
+void destroyFrame(SudokuFrame* frame)
+{
+    frame->Close(true);
+    flushEvents();
+}
+
+void flushEvents()
+{
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop) {
+        while (loop->Pending())
+            loop->Dispatch();
+    }
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle(); // also deletes windows whose Destroy() is pending
+}
+
+void PrintTo(const wxColour& colour, std::ostream* os)
+{
+    *os << "RGB(" << int(colour.Red()) << ", " << int(colour.Green()) << ", " << int(colour.Blue()) << ")";
+}

@@ -1,0 +1,79 @@
+#ifndef GRIDMOOR_TESTSUPPORT_H
+#define GRIDMOOR_TESTSUPPORT_H
+
+// Shared helpers for tests that drive a real SudokuFrame.
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include <wx/colour.h>
+#include <wx/dialog.h>
+#include <wx/event.h>
+#include <wx/image.h>
+#include <wx/string.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include "SudokuFrame.h"
+
+// A message box as the code under test asked for it.
+struct ShownDialog {
+    wxString caption;
+    wxString message;
+    long style;
+    wxWindow* parent;
+};
+
+// Answers modal dialogs in place of the player. One instance is installed for
+// the whole test run; a test scripts the answers it expects with expect().
+// Any dialog without a scripted answer fails the running test and is closed
+// at once with wxID_CANCEL, so a stray box can never hang the run.
+class DialogScript {
+public:
+    static DialogScript& instance();
+
+    // The next message box gets this answer (wxYES, wxNO, wxOK or wxCANCEL).
+    void expect(int answer);
+    // Fails the current test for scripted answers that no box consumed, then
+    // forgets the script and the record.
+    void verifyAndReset();
+
+    const std::vector<ShownDialog>& shown() const { return shownDialogs; }
+
+    // Called by the hook.
+    int answer(wxDialog* dialog);
+
+private:
+    std::deque<int> answers;
+    std::vector<ShownDialog> shownDialogs;
+};
+
+void installDialogScript();
+
+// The picture the frame would paint now, composed exactly as the paint handler
+// does it, read back as an image.
+wxImage composeFrame(SudokuFrame& frame);
+
+wxColour pixelAt(const wxImage& image, int x, int y);
+// Pixels that differ between two images of the same size; -1 if sizes differ.
+long countDifferentPixels(const wxImage& a, const wxImage& b);
+
+// Events delivered through the frame's own event table, as the toolkit would.
+bool sendMouse(wxWindow& window, wxEventType type, int x, int y);
+bool sendKey(wxWindow& window, int keyCode);
+// One expiry of a timer, as the toolkit's timer delivers it.
+void tick(wxTimer& timer);
+
+// A fresh frame with the game's own arguments. The caller owns it until it is
+// shown and closed; destroyFrame() closes it the way the toolkit does.
+SudokuFrame* makeGameFrame();
+void destroyFrame(SudokuFrame* frame);
+
+// Lets pending events, paints and deferred deletions run.
+void flushEvents();
+
+// gtest printing for colours, so failures show RGB values.
+void PrintTo(const wxColour& colour, std::ostream* os);
+
+#endif
