@@ -1,0 +1,113 @@
+// Start-up and paint costs: decoding the artwork, building the frame, and
+// composing plus blitting one picture.
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/icon.h>
+
+#include "Artwork.h"
+#include "SudokuFrame.h"
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+struct Image {
+    const char* name;
+    const char* const* xpm;
+};
+const Image images[] = {
+    {"bg", proper_bg_xpm},           {"paused-bg", paused_bg_xpm},      {"help", help_xpm},
+    {"easy-level", easy_level_xpm},  {"medium-level", medium_level_xpm}, {"hard-level", hard_level_xpm},
+};
+
+void BM_DecodeAllImages(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const Image& image : images) {
+            wxBitmap bitmap(image.xpm);
+            benchmark::DoNotOptimize(bitmap.IsOk());
+        }
+        wxIcon icon(icon_xpm);
+        benchmark::DoNotOptimize(icon.IsOk());
+    }
+}
+BENCHMARK(BM_DecodeAllImages)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeImage(benchmark::State& state)
+{
+    const Image& image = images[state.range(0)];
+    state.SetLabel(image.name);
+    for (auto _ : state) {
+        wxBitmap bitmap(image.xpm);
+        benchmark::DoNotOptimize(bitmap.IsOk());
+    }
+}
+BENCHMARK(BM_DecodeImage)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+SudokuFrame* newFrame()
+{
+    return new SudokuFrame(nullptr, 1, wxT("Gridmoor"), wxDefaultPosition, wxDefaultSize,
+                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+}
+
+void BM_BuildFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        SudokuFrame* frame = newFrame();
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+BENCHMARK(BM_BuildFrame)->Unit(benchmark::kMillisecond);
+
+// What the paint handler does, onto the real window.
+void BM_ComposeAndBlit(benchmark::State& state)
+{
+    SudokuFrame* frame = newFrame();
+    frame->Show(true);
+    frame->isHelpShown = state.range(0) == 1;
+    frame->isPaused = state.range(0) == 2;
+    state.SetLabel(frame->isPaused ? "paused" : frame->isHelpShown ? "help" : "game");
+    for (auto _ : state) {
+        wxClientDC windowDC(frame);
+        wxMemoryDC memoryDC;
+        wxBitmap canvas(frame->bgBitmap);
+        memoryDC.SelectObject(canvas);
+        frame->composeScreen(memoryDC);
+        windowDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
+        memoryDC.SelectObject(wxNullBitmap);
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_ComposeAndBlit)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "art_bench: cannot open a display\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
