@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include "TestSupport.h"
@@ -99,4 +100,18 @@ TEST_F(Harness, ComposedPictureIsTheWholeCanvas)
     wxImage background = sharedFrame->bgBitmap.ConvertToImage();
     EXPECT_EQ(pixelAt(picture, 0, 0), pixelAt(background, 0, 0));
     EXPECT_EQ(pixelAt(picture, 639, 479), pixelAt(background, 639, 479));
+}
+
+TEST_F(Harness, WxAssertionFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("tripped on purpose"), "tripped on purpose");
+}
+
+// With the GUI log target a logged error comes back at idle time as a modal
+// box; the unscripted-dialog check would then fail this test.
+TEST_F(Harness, LoggedErrorsDoNotOpenABox)
+{
+    wxLogError("logged on purpose");
+    flushEvents();
+    EXPECT_TRUE(DialogScript::instance().shown().empty());
 }
