@@ -44,9 +44,11 @@ bool onlyListing(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Test discovery runs this binary just to list the tests, possibly where
+    // there is no display. InitGoogleTest consumes the flag, so look first.
+    const bool listing = onlyListing(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    // Test discovery runs this binary at build time, where there may be no display.
-    if (onlyListing(argc, argv))
+    if (listing)
         return RUN_ALL_TESTS();
 
     wxApp::SetInstance(new TestApp);
