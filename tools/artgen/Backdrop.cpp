@@ -1,0 +1,59 @@
+#include "Backdrop.h"
+
+#include "Palette.h"
+
+#include <cmath>
+
+const Box topBarInside{85, 9, 547, 58};
+const Box panelInside{11, 68, 627, 467};
+
+namespace {
+
+const Box topBar{83, 7, 549, 60};
+const Box panel{9, 66, 629, 469};
+const Box warmCorner{428, 268, 627, 467};
+
+Rgb stripe(int x, int y)
+{
+    const int phase = ((x - y) % 50 + 50) % 50;
+    return phase < 16 ? palette::stripeLight : palette::stripeDark;
+}
+
+// A quarter-disc glow centred on the panel's lower right corner: white at its
+// rim, cream, then orange in the corner. Stepped in 1/48ths so the dimmed
+// copy on the paused screen stays cheap to decode.
+Rgb warmGlow(int x, int y)
+{
+    const double d =
+        std::hypot(double(warmCorner.x1 - x), double(warmCorner.y1 - y)) / warmCorner.width();
+    double t = 1.0 - d;
+    if (t <= 0)
+        return palette::white;
+    t = std::round(t * 48) / 48;
+    const double rim = 0.14;
+    if (t < rim)
+        return mix(palette::white, palette::warmCream, t / rim);
+    return mix(palette::warmCream, palette::warmOrange, std::pow((t - rim) / (1 - rim), 1.35));
+}
+
+}  // namespace
+
+Canvas drawBackdrop()
+{
+    Canvas canvas(640, 480, palette::white);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            canvas.set(x, y, stripe(x, y));
+
+    canvas.fill(topBar, palette::white);
+    canvas.frame(topBar, 2, palette::frameGrey);
+
+    canvas.fill(panel, palette::white);
+    canvas.frame(panel, 1, palette::panelOutline);
+    canvas.frame(Box{panel.x0 + 1, panel.y0 + 1, panel.x1 - 1, panel.y1 - 1}, 1, palette::innerLine);
+
+    for (int y = warmCorner.y0; y <= warmCorner.y1; ++y)
+        for (int x = warmCorner.x0; x <= warmCorner.x1; ++x)
+            canvas.set(x, y, warmGlow(x, y));
+    return canvas;
+}

@@ -1,0 +1,136 @@
+#include "Backdrop.h"
+#include "Images.h"
+#include "Palette.h"
+#include "Pictograms.h"
+#include "Text.h"
+
+#include <algorithm>
+
+namespace {
+
+// Board geometry: 40 px tiles stepping 44 across and 43 down, as the game's
+// cell table places them.
+const int tileLeft = 19, tileTop = 76, tile = 40, stepX = 44, stepY = 43;
+const Box boardBorder{16, 73, 414, 462};
+
+void drawBoard(Canvas& canvas)
+{
+    canvas.frame(Box{14, 71, 416, 464}, 1, palette::innerLine);
+    canvas.frame(Box{15, 72, 415, 463}, 1, palette::boardOutline);
+    canvas.fill(boardBorder, palette::separatorGrey);
+
+    const int tilesRight = tileLeft + 8 * stepX + tile - 1;
+    const int tilesBottom = tileTop + 8 * stepY + tile - 1;
+    for (int i = 1; i <= 2; ++i) {
+        const int x = tileLeft + 3 * i * stepX - (stepX - tile);
+        const int y = tileTop + 3 * i * stepY - (stepY - tile);
+        canvas.fill(Box{x, tileTop, x + stepX - tile - 1, tilesBottom}, palette::frameGrey);
+        canvas.fill(Box{tileLeft, y, tilesRight, y + stepY - tile - 1}, palette::frameGrey);
+    }
+
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const int x = tileLeft + c * stepX, y = tileTop + r * stepY;
+            for (int j = 0; j < tile; ++j)
+                canvas.fill(Box{x, y + j, x + tile - 1, y + j},
+                            mix(palette::cellTop, palette::cellBottom, j / double(tile - 1)));
+        }
+}
+
+void drawPickerBox(Canvas& canvas)
+{
+    const Box box{458, 207, 577, 326};
+    canvas.frame(box, 1, palette::frameGrey);
+    const int inTop = box.y0 + 1, inBottom = box.y1 - 1;
+    const int middle = (inTop + inBottom) / 2;
+    for (int y = inTop; y <= inBottom; ++y) {
+        const double t = y <= middle ? 0.0 : double(y - middle) / (inBottom - middle);
+        canvas.fill(Box{box.x0 + 1, y, box.x1 - 1, y}, mix(palette::pickerTop, palette::pickerBottom, t));
+    }
+}
+
+void drawTimeBox(Canvas& canvas)
+{
+    const Box box{445, 366, 594, 427};
+    canvas.frame(box, 2, palette::frameGrey);
+    // A faint inner edge makes the white field read as sunk into the frame.
+    canvas.frame(Box{box.x0 + 2, box.y0 + 2, box.x1 - 2, box.y1 - 2}, 1, Rgb(206, 206, 206));
+    canvas.fill(Box{box.x0 + 3, box.y0 + 3, box.x1 - 3, box.y1 - 3}, palette::white);
+}
+
+struct Label
+{
+    const char* text;
+    Box box;
+};
+
+// Places each text with its ink at its box's left edge and lowest row.
+void drawLabels(Canvas& canvas, const Label* labels, int count, Font font, Rgb colour)
+{
+    for (int i = 0; i < count; ++i)
+        font.px = std::min(font.px, fitFont(labels[i].text, font, labels[i].box.width(),
+                                            labels[i].box.height()).px);
+    for (int i = 0; i < count; ++i) {
+        const TextRun run(labels[i].text, font);
+        drawAtInkTop(canvas, run, labels[i].box.x0, labels[i].box.y1 - run.inkHeight() + 1, colour,
+                     labels[i].box);
+    }
+}
+
+void drawPlayItems(Canvas& canvas)
+{
+    const int top = 13;
+    drawGridPictogram(canvas, 99, top, "5   3   8", Box{96, 13, 141, 55});
+    drawGridPictogram(canvas, 240, top, "2 7 4 9 1", Box{240, 13, 282, 55});
+    drawGridPictogram(canvas, 411, top, "83 615 27", Box{409, 13, 453, 55});
+    const Label labels[] = {{"Play Easy", {149, 28, 226, 44}},
+                            {"Play Medium", {290, 28, 394, 44}},
+                            {"Play Hard", {461, 28, 539, 44}}};
+    drawLabels(canvas, labels, 3, sans(18), palette::labelGrey);
+}
+
+void drawPanelItems(Canvas& canvas)
+{
+    drawHelpDisc(canvas, Box{426, 78, 439, 91});
+    drawWindowPictogram(canvas, 482, 77, 16, Box{482, 77, 497, 92});
+    drawLightBulb(canvas, Box{426, 111, 439, 125});
+    drawPauseDisc(canvas, Box{484, 113, 495, 124});
+    drawResetArrow(canvas, Box{548, 113, 557, 126});
+
+    const Label items[] = {{"Help", {444, 80, 466, 89}},
+                           {"Hint!", {445, 117, 468, 123}},
+                           {"Pause", {501, 117, 532, 123}},
+                           {"Reset", {565, 117, 595, 123}}};
+    drawLabels(canvas, items, 4, sans(13), palette::black);
+
+    // The longest label gets the least height: small type, set letter by
+    // letter so it does not run together.
+    const wxString visitText = "Visit gridmoor.example!";
+    const Box visit{501, 80, 622, 87};
+    const Font visitFont = fitFont(visitText, sans(16), visit.width(), visit.height());
+    const TextRun whole(visitText, visitFont);
+    const int baseline = visit.y1 - (whole.ink().y1 - whole.baseline());
+    int gap = 1;
+    while (drawSpaced(nullptr, visitText, visitFont, gap, 3 * gap + 1, visit.x0, baseline,
+                      palette::black, visit) > visit.width())
+        if (--gap < 0)
+            fail("visit label too wide");
+    drawSpaced(&canvas, visitText, visitFont, gap, 3 * gap + 1, visit.x0, baseline,
+               palette::black, visit);
+
+    const Label captions[] = {{"Pencil Marks", {478, 191, 558, 200}}, {"Time:", {450, 371, 482, 380}}};
+    drawLabels(canvas, captions, 2, condensedBold(14), palette::captionGrey);
+}
+
+}  // namespace
+
+Canvas drawMainBackground()
+{
+    Canvas canvas = drawBackdrop();
+    drawBoard(canvas);
+    drawPickerBox(canvas);
+    drawTimeBox(canvas);
+    drawPlayItems(canvas);
+    drawPanelItems(canvas);
+    return canvas;
+}

@@ -1,0 +1,58 @@
+#ifndef GRIDMOOR_ARTGEN_TEXT_H
+#define GRIDMOOR_ARTGEN_TEXT_H
+
+#include "Canvas.h"
+
+#include <wx/string.h>
+
+struct Font
+{
+    wxString face;
+    double px;
+    bool bold = false;
+    bool italic = false;
+};
+
+Font sans(double px);
+Font sansBold(double px);
+Font condensedBold(double px);
+
+// A text rendered once on its own layer, so it can be placed by its ink
+// rather than by the font's box: the layout gives the pixels the letters
+// must cover, and the font's bearings differ from face to face.
+class TextRun
+{
+public:
+    TextRun(const wxString& text, const Font& font);
+
+    const Layer& layer() const { return layer_; }
+    const Box& ink() const { return ink_; }
+    int baseline() const { return baseline_; }  // row in layer coordinates
+    int inkWidth() const { return ink_.width(); }
+    int inkHeight() const { return ink_.height(); }
+
+private:
+    Layer layer_;
+    Box ink_{0, 0, 0, 0};
+    int baseline_ = 0;
+};
+
+// Places the run so its ink starts at column inkLeft and its top ink row is inkTop.
+void drawAtInkTop(Canvas& canvas, const TextRun& run, int inkLeft, int inkTop, Rgb colour,
+                  const Box& allowed);
+// Places the run so its ink starts at column inkLeft and its baseline is row baseline.
+void drawAtBaseline(Canvas& canvas, const TextRun& run, int inkLeft, int baseline, Rgb colour,
+                    const Box& allowed);
+
+// Very small type set letter by letter: each letter's ink `gap` pixels
+// after the previous one's, a space `wordSpace` pixels wide. Hinted glyph
+// advances at 6 to 8 px are uneven; spacing by ink keeps the rhythm even.
+// Returns the ink width; draws only when canvas is not null.
+int drawSpaced(Canvas* canvas, const wxString& text, const Font& font, int gap, int wordSpace,
+               int inkLeft, int baseline, Rgb colour, const Box& allowed);
+
+// The largest size, trying font.px and then quarter pixels down, at which
+// the text's ink fits maxWidth x maxHeight.
+Font fitFont(const wxString& text, Font font, int maxWidth, int maxHeight);
+
+#endif
