@@ -1,0 +1,2 @@
+#include "Artwork.h"
+#include "help.xpm"
