@@ -25,7 +25,7 @@ struct Rgb
 // Linear mix, t = 0 gives a, t = 1 gives b.
 Rgb mix(Rgb a, Rgb b, double t);
 
-// Inclusive pixel rectangle, as the layout is written down.
+// Inclusive pixel rectangle: both end columns and rows belong to it.
 struct Box
 {
     int x0, y0, x1, y1;

@@ -2,6 +2,7 @@
 #include "Images.h"
 #include "Palette.h"
 #include "Pictograms.h"
+#include "PixelFont.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -103,20 +104,12 @@ void drawPanelItems(Canvas& canvas)
                            {"Reset", {565, 117, 595, 123}}};
     drawLabels(canvas, items, 4, sans(13), palette::black);
 
-    // The longest label gets the least height: small type, set letter by
-    // letter so it does not run together.
-    const wxString visitText = "Visit gridmoor.example!";
+    // The longest label gets the least height: 8 rows, which outline type
+    // cannot fill legibly, so it is set in the hand-drawn pixel face.
     const Box visit{501, 80, 622, 87};
-    const Font visitFont = fitFont(visitText, sans(16), visit.width(), visit.height());
-    const TextRun whole(visitText, visitFont);
-    const int baseline = visit.y1 - (whole.ink().y1 - whole.baseline());
-    int gap = 1;
-    while (drawSpaced(nullptr, visitText, visitFont, gap, 3 * gap + 1, visit.x0, baseline,
-                      palette::black, visit) > visit.width())
-        if (--gap < 0)
-            fail("visit label too wide");
-    drawSpaced(&canvas, visitText, visitFont, gap, 3 * gap + 1, visit.x0, baseline,
-               palette::black, visit);
+    const int wordSpace = 4;  // against 1 between letters
+    pixelFont::draw(canvas, "Visit gridmoor.example!", visit.x0, visit.y1 - pixelFont::descent,
+                    wordSpace, palette::black, visit);
 
     const Label captions[] = {{"Pencil Marks", {478, 191, 558, 200}}, {"Time:", {450, 371, 482, 380}}};
     drawLabels(canvas, captions, 2, condensedBold(14), palette::captionGrey);

@@ -71,27 +71,6 @@ void drawAtBaseline(Canvas& canvas, const TextRun& run, int inkLeft, int baselin
     canvas.paint(run.layer(), inkLeft - run.ink().x0, baseline - run.baseline(), allowed, colour);
 }
 
-int drawSpaced(Canvas* canvas, const wxString& text, const Font& font, int gap, int wordSpace,
-               int inkLeft, int baseline, Rgb colour, const Box& allowed)
-{
-    int x = inkLeft;
-    bool first = true;
-    for (const wxUniChar ch : text) {
-        if (ch == ' ') {
-            x += wordSpace;
-            continue;
-        }
-        const TextRun letter(wxString(ch), font);
-        if (!first)
-            x += gap;
-        if (canvas)
-            drawAtBaseline(*canvas, letter, x, baseline, colour, allowed);
-        x += letter.inkWidth();
-        first = false;
-    }
-    return x - inkLeft;
-}
-
 Font fitFont(const wxString& text, Font font, int maxWidth, int maxHeight)
 {
     for (; font.px > 4; font.px -= 0.25) {

@@ -44,13 +44,6 @@ void drawAtInkTop(Canvas& canvas, const TextRun& run, int inkLeft, int inkTop, R
 void drawAtBaseline(Canvas& canvas, const TextRun& run, int inkLeft, int baseline, Rgb colour,
                     const Box& allowed);
 
-// Very small type set letter by letter: each letter's ink `gap` pixels
-// after the previous one's, a space `wordSpace` pixels wide. Hinted glyph
-// advances at 6 to 8 px are uneven; spacing by ink keeps the rhythm even.
-// Returns the ink width; draws only when canvas is not null.
-int drawSpaced(Canvas* canvas, const wxString& text, const Font& font, int gap, int wordSpace,
-               int inkLeft, int baseline, Rgb colour, const Box& allowed);
-
 // The largest size, trying font.px and then quarter pixels down, at which
 // the text's ink fits maxWidth x maxHeight.
 Font fitFont(const wxString& text, Font font, int maxWidth, int maxHeight);
