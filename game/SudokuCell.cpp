@@ -19,8 +19,8 @@ SudokuCell pencilDigitSpot(int k) { return SudokuCell(7 + 10 * (k % 3), 3 + 10 *
 
 } // namespace
 
-#define ROW9(f, r) f(r * 9 + 0), f(r * 9 + 1), f(r * 9 + 2), f(r * 9 + 3), f(r * 9 + 4), \
-                   f(r * 9 + 5), f(r * 9 + 6), f(r * 9 + 7), f(r * 9 + 8)
+#define ROW9(f, r) f((r) * 9 + 0), f((r) * 9 + 1), f((r) * 9 + 2), f((r) * 9 + 3), f((r) * 9 + 4), \
+                   f((r) * 9 + 5), f((r) * 9 + 6), f((r) * 9 + 7), f((r) * 9 + 8)
 
 const SudokuCell cellLookup[81] = {
     ROW9(boardCell, 0), ROW9(boardCell, 1), ROW9(boardCell, 2),

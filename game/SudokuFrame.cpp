@@ -60,6 +60,7 @@ void SudokuFrame::CreateGUIControls()
     // decorations; the picture is exactly 640 x 480, so pin the client area.
     SetClientSize(640, 480);
     Centre(wxBOTH);
+    Bind(wxEVT_SIZE, &SudokuFrame::recentreOnceDecorated, this);
     // A frame without child windows gets no key events on GTK unless it can
     // take the focus itself.
     SetCanFocus(true);
@@ -73,6 +74,18 @@ void SudokuFrame::CreateGUIControls()
     easyLevelBitmap = wxBitmap(easy_level_xpm);
     mediumLevelBitmap = wxBitmap(medium_level_xpm);
     hardLevelBitmap = wxBitmap(hard_level_xpm);
+}
+
+// A window manager adds its title bar and borders only once the window is
+// shown, so the first centring placed the client area, not the whole window.
+// Centre again when the outer size first grows past the client area.
+void SudokuFrame::recentreOnceDecorated(wxSizeEvent& event)
+{
+    event.Skip();
+    if (IsShown() && GetSize() != GetClientSize()) {
+        Centre(wxBOTH);
+        Unbind(wxEVT_SIZE, &SudokuFrame::recentreOnceDecorated, this);
+    }
 }
 
 void SudokuFrame::OnClose(wxCloseEvent& WXUNUSED(event))

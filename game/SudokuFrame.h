@@ -10,8 +10,7 @@
 
 class SudokuFrame;
 
-// The 500 ms tick. It is its own owner, so no timer event reaches any other
-// handler.
+// The frame's repeating tick timer, bound to the frame it drives.
 class SelectedBlinkTimer : public wxTimer
 {
 public:
@@ -86,6 +85,8 @@ public:
     void composeScreen(wxMemoryDC& dc);
 
 private:
+    void recentreOnceDecorated(wxSizeEvent& event);
+
     wxDECLARE_EVENT_TABLE();
 };
 
