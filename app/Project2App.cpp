@@ -2,8 +2,6 @@
 
 #include "SudokuFrame.h"
 
-wxIMPLEMENT_APP(Project2DlgApp);
-
 bool Project2DlgApp::OnInit()
 {
     // The command line is deliberately not read: arguments change nothing.

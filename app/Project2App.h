@@ -10,4 +10,6 @@ public:
     int OnExit() override;
 };
 
+wxDECLARE_APP(Project2DlgApp);
+
 #endif
