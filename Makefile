@@ -4,7 +4,8 @@
 BUILD   := build
 JOBS    := $(shell nproc 2>/dev/null || echo 2)
 XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24"
-# Use the real display when there is one, else a virtual one.
+# Tools that need a display use the real one when there is one. Tests always
+# get a virtual one of their own, so a desktop's windows cannot get in their way.
 HEADLESS = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(XVFB))
 
 .PHONY: all deps configure build run test bench art banks clean
@@ -28,7 +29,7 @@ run: build
 	$(BUILD)/gridmoor
 
 test: build
-	cd $(BUILD) && $(HEADLESS) ctest --output-on-failure
+	cd $(BUILD) && $(XVFB) ctest --output-on-failure
 
 bench: configure
 	cmake -S . -B $(BUILD) -DGRIDMOOR_BENCH=ON

@@ -1,6 +1,6 @@
 // Pixel checks of the committed artwork, decoded from the arrays exactly as
-// the game decodes them. Boxes and colours below are the layout's own
-// figures, written out independently of the generator.
+// the game decodes them. The boxes and colours below are the screen's fixed
+// geometry, written out here independently of the generator.
 #include "Artwork.h"
 
 #include <gtest/gtest.h>

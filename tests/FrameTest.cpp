@@ -1,23 +1,52 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "Artwork.h"
+#include "Project2App.h"
 #include "TestSupport.h"
 
 namespace {
+
+// The frame's client area as the display server holds it now. (Reading
+// through a screen DC instead returns a stale copy after the first read.)
+wxImage grabScreen(wxWindow& window)
+{
+    wxBitmap grab(640, 480);
+    {
+        wxMemoryDC dc(grab);
+        wxClientDC onScreen(&window);
+        dc.Blit(0, 0, 640, 480, &onScreen, 0, 0);
+    }
+    return grab.ConvertToImage();
+}
 
 const long gameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
 
 } // namespace
 
-TEST(Window, TitleStyleAndIconAreTheGames)
+TEST(Application, StartShowsTheGameWindowAsTopWindow)
 {
-    SudokuFrame* frame = makeGameFrame();
-    EXPECT_EQ(frame->GetTitle(), wxT("Gridmoor - Version 1.0"));
+    // An application object makes itself the global one while it lives and
+    // clears that when it goes; the test run's own must come back after.
+    wxAppConsole* testApp = wxApp::GetInstance();
+    struct RestoreApp {
+        wxAppConsole* app;
+        ~RestoreApp() { wxApp::SetInstance(app); }
+    } restore{testApp};
+
+    Project2DlgApp app;
+    ASSERT_TRUE(app.OnInit());
+    auto* frame = dynamic_cast<SudokuFrame*>(app.GetTopWindow());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetId(), 1);
+    EXPECT_EQ(frame->GetTitle(), wxT("Gridmoor - Version 1.0"));
     const long style = frame->GetWindowStyleFlag();
     EXPECT_EQ(style & gameStyle, gameStyle);
     EXPECT_FALSE(style & wxRESIZE_BORDER);
@@ -26,6 +55,7 @@ TEST(Window, TitleStyleAndIconAreTheGames)
     EXPECT_EQ(frame->GetIcon().GetWidth(), 32);
     EXPECT_EQ(frame->GetIcon().GetHeight(), 32);
     EXPECT_TRUE(frame->AcceptsFocus());
+    EXPECT_EQ(app.OnExit(), 0);
     destroyFrame(frame);
 }
 
@@ -33,13 +63,24 @@ TEST(Window, ClientAreaIs640x480AndCentredWhenShown)
 {
     SudokuFrame* frame = makeGameFrame();
     frame->Show(true);
-    flushEvents();
-    EXPECT_EQ(frame->GetClientSize(), wxSize(640, 480));
-
     const wxRect area = wxDisplay(frame).GetClientArea();
+    auto centred = [&] {
+        const wxRect window = frame->GetScreenRect();
+        return std::abs(2 * window.x + window.width - (2 * area.x + area.width)) <= 2 &&
+               std::abs(2 * window.y + window.height - (2 * area.y + area.height)) <= 2;
+    };
+    // Under a window manager (the wrapper script says so) the decorations
+    // come later; judge the centring only once they are there.
+    if (wxGetEnv(wxT("GRIDMOOR_WINDOW_MANAGER"), nullptr)) {
+        EXPECT_TRUE(runEventsUntil([&] { return frame->GetSize() != frame->GetClientSize(); }))
+            << "the window manager added no decorations";
+    }
+    const bool isCentred = runEventsUntil(centred);
+
+    EXPECT_EQ(frame->GetClientSize(), wxSize(640, 480));
     const wxRect window = frame->GetScreenRect();
-    EXPECT_NEAR(window.x + window.width / 2.0, area.x + area.width / 2.0, 1.0);
-    EXPECT_NEAR(window.y + window.height / 2.0, area.y + area.height / 2.0, 1.0);
+    EXPECT_TRUE(isCentred) << "window at " << window.x << "," << window.y << " size " << window.width << "x"
+                           << window.height << " on a display area of " << area.width << "x" << area.height;
     destroyFrame(frame);
 }
 
@@ -94,6 +135,7 @@ TEST(FrameState, FirstValuesBeforeAnyInput)
     for (bool underline : underlines)
         EXPECT_FALSE(underline);
     EXPECT_TRUE(f.selectedBlinkOn);
+    EXPECT_TRUE(f.isFirstPuzzle);
     EXPECT_FALSE(f.isPaused);
     EXPECT_FALSE(f.isFinished);
     EXPECT_FALSE(f.isHelpShown);
@@ -146,33 +188,36 @@ TEST_F(Painting, EachScreenShowsItsPicture)
     }
 }
 
-TEST_F(Painting, BackgroundIsNeverDrawnOn)
+// The real paint handler, end to end: what reaches the screen, and that
+// painting never draws on the background it starts from.
+TEST_F(Painting, PaintHandlerPutsEachScreenOnScreen)
 {
     const wxImage pristine = wxBitmap(proper_bg_xpm).ConvertToImage();
-    paintFrame->isHelpShown = true;
-    composeFrame(*paintFrame);
-    paintFrame->isPaused = true;
-    composeFrame(*paintFrame);
-    EXPECT_EQ(countDifferentPixels(paintFrame->bgBitmap.ConvertToImage(), pristine), 0);
-}
-
-// The real paint handler, end to end: what reaches the screen.
-TEST_F(Painting, PaintHandlerPutsThePictureOnScreen)
-{
-    paintFrame->isPaused = true;
     paintFrame->Show(true);
     paintFrame->Raise();
-    paintFrame->Refresh();
-    paintFrame->Update();
-    flushEvents();
-
-    wxBitmap grab(640, 480);
-    {
-        wxMemoryDC dc(grab);
-        wxScreenDC screen;
-        const wxPoint origin = paintFrame->ClientToScreen(wxPoint(0, 0));
-        dc.Blit(0, 0, 640, 480, &screen, origin.x, origin.y);
+    const struct {
+        bool paused, help;
+        const wxBitmap& expected;
+        const char* name;
+    } cases[] = {
+        {true, false, paintFrame->pausedBgBitmap, "paused screen"},
+        {false, true, paintFrame->helpBitmap, "help page"},
+        {false, false, paintFrame->bgBitmap, "game screen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        paintFrame->isPaused = c.paused;
+        paintFrame->isHelpShown = c.help;
+        paintFrame->Refresh();
+        const wxImage expected = c.expected.ConvertToImage();
+        long differing = -1;
+        // The server paints in its own time; give it a moment.
+        runEventsUntil([&] {
+            differing = countDifferentPixels(grabScreen(*paintFrame), expected);
+            return differing == 0;
+        });
+        EXPECT_EQ(differing, 0);
     }
-    EXPECT_EQ(countDifferentPixels(grab.ConvertToImage(), paintFrame->pausedBgBitmap.ConvertToImage()), 0);
+    EXPECT_EQ(countDifferentPixels(paintFrame->bgBitmap.ConvertToImage(), pristine), 0);
     paintFrame->Show(false);
 }

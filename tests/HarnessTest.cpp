@@ -61,7 +61,9 @@ TEST_F(Harness, UnusedScriptedAnswerFailsTheTest)
     EXPECT_NONFATAL_FAILURE(DialogScript::instance().verifyAndReset(), "never asked for");
 }
 
-TEST_F(Harness, MouseAndKeyEventsGoThroughTheFrameEventTable)
+// Handlers bound here are searched before the frame's static table, by the
+// same ProcessWindowEvent that delivers to it.
+TEST_F(Harness, MouseAndKeyEventsReachTheFrameHandlers)
 {
     wxPoint clickedAt(-1, -1);
     int keyCode = 0;
@@ -89,17 +91,6 @@ TEST_F(Harness, TickReachesTheTimerOwner)
     tick(timer);
     sharedFrame->Unbind(wxEVT_TIMER, onTimer);
     EXPECT_EQ(ticks, 2);
-}
-
-TEST_F(Harness, ComposedPictureIsTheWholeCanvas)
-{
-    wxImage picture = composeFrame(*sharedFrame);
-    ASSERT_TRUE(picture.IsOk());
-    EXPECT_EQ(picture.GetWidth(), 640);
-    EXPECT_EQ(picture.GetHeight(), 480);
-    wxImage background = sharedFrame->bgBitmap.ConvertToImage();
-    EXPECT_EQ(pixelAt(picture, 0, 0), pixelAt(background, 0, 0));
-    EXPECT_EQ(pixelAt(picture, 639, 479), pixelAt(background, 639, 479));
 }
 
 TEST_F(Harness, WxAssertionFailsTheTest)

@@ -9,6 +9,8 @@
 #include <wx/evtloop.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 DialogScript& DialogScript::instance()
 {
@@ -145,6 +147,19 @@ void flushEvents()
     }
     wxTheApp->ProcessPendingEvents();
     wxTheApp->ProcessIdle(); // also deletes windows whose Destroy() is pending
+}
+
+bool runEventsUntil(const std::function<bool()>& done)
+{
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 2000;
+    flushEvents();
+    while (!done()) {
+        if (wxGetLocalTimeMillis() >= deadline)
+            return false;
+        wxMilliSleep(5);
+        flushEvents();
+    }
+    return true;
 }
 
 void PrintTo(const wxColour& colour, std::ostream* os)

@@ -4,6 +4,7 @@
 // Shared helpers for tests that drive a real SudokuFrame.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,6 +73,10 @@ void destroyFrame(SudokuFrame* frame);
 
 // Lets pending events, paints and deferred deletions run.
 void flushEvents();
+// Keeps running events until done() holds or about two seconds have passed,
+// for what the display server does in its own time (paints, decorations).
+// Returns done()'s last answer.
+bool runEventsUntil(const std::function<bool()>& done);
 
 // gtest printing for colours, so failures show RGB values.
 void PrintTo(const wxColour& colour, std::ostream* os);
