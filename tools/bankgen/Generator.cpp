@@ -167,7 +167,7 @@ std::uint64_t Random::next()
 
 int Random::below(int bound)
 {
-    // Reject the short top slice so every value is equally likely.
+    // Reject the 2^64 mod n lowest values so every residue is equally likely.
     std::uint64_t n = std::uint64_t(bound);
     std::uint64_t threshold = (0 - n) % n;
     std::uint64_t x;
