@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
@@ -164,23 +165,29 @@ protected:
         paintFrame->isPaused = false;
         paintFrame->isHelpShown = false;
     }
+
+    // Which picture each combination of the screen flags shows.
+    struct Screen {
+        bool paused, help;
+        const wxBitmap& expected;
+        const char* name;
+    };
+    static std::vector<Screen> screens()
+    {
+        return {
+            {false, false, paintFrame->bgBitmap, "game screen"},
+            {false, true, paintFrame->helpBitmap, "help page"},
+            {true, false, paintFrame->pausedBgBitmap, "paused screen"},
+            {true, true, paintFrame->pausedBgBitmap, "pause wins over help"},
+        };
+    }
 };
 
 } // namespace
 
 TEST_F(Painting, EachScreenShowsItsPicture)
 {
-    const struct {
-        bool paused, help;
-        const wxBitmap& expected;
-        const char* name;
-    } cases[] = {
-        {false, false, paintFrame->bgBitmap, "game screen"},
-        {false, true, paintFrame->helpBitmap, "help page"},
-        {true, false, paintFrame->pausedBgBitmap, "paused screen"},
-        {true, true, paintFrame->pausedBgBitmap, "pause wins over help"},
-    };
-    for (const auto& c : cases) {
+    for (const Screen& c : screens()) {
         SCOPED_TRACE(c.name);
         paintFrame->isPaused = c.paused;
         paintFrame->isHelpShown = c.help;
@@ -195,16 +202,7 @@ TEST_F(Painting, PaintHandlerPutsEachScreenOnScreen)
     const wxImage pristine = wxBitmap(proper_bg_xpm).ConvertToImage();
     paintFrame->Show(true);
     paintFrame->Raise();
-    const struct {
-        bool paused, help;
-        const wxBitmap& expected;
-        const char* name;
-    } cases[] = {
-        {true, false, paintFrame->pausedBgBitmap, "paused screen"},
-        {false, true, paintFrame->helpBitmap, "help page"},
-        {false, false, paintFrame->bgBitmap, "game screen"},
-    };
-    for (const auto& c : cases) {
+    for (const Screen& c : screens()) {
         SCOPED_TRACE(c.name);
         paintFrame->isPaused = c.paused;
         paintFrame->isHelpShown = c.help;
