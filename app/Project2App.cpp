@@ -5,8 +5,7 @@
 bool Project2DlgApp::OnInit()
 {
     // The command line is deliberately not read: arguments change nothing.
-    SudokuFrame* frame = new SudokuFrame(nullptr, 1, wxT("Gridmoor"), wxDefaultPosition, wxDefaultSize,
-                                         wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+    SudokuFrame* frame = newGameFrame();
     SetTopWindow(frame);
     frame->Show(true);
     return true;

@@ -52,16 +52,10 @@ void BM_DecodeImage(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeImage)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-SudokuFrame* newFrame()
-{
-    return new SudokuFrame(nullptr, 1, wxT("Gridmoor"), wxDefaultPosition, wxDefaultSize,
-                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
-}
-
 void BM_BuildFrame(benchmark::State& state)
 {
     for (auto _ : state) {
-        SudokuFrame* frame = newFrame();
+        SudokuFrame* frame = newGameFrame();
         frame->Destroy();
         wxTheApp->ProcessIdle();
     }
@@ -71,7 +65,7 @@ BENCHMARK(BM_BuildFrame)->Unit(benchmark::kMillisecond);
 // What the paint handler does, onto the real window.
 void BM_ComposeAndBlit(benchmark::State& state)
 {
-    SudokuFrame* frame = newFrame();
+    SudokuFrame* frame = newGameFrame();
     frame->Show(true);
     frame->isHelpShown = state.range(0) == 1;
     frame->isPaused = state.range(0) == 2;
@@ -79,9 +73,7 @@ void BM_ComposeAndBlit(benchmark::State& state)
     for (auto _ : state) {
         wxClientDC windowDC(frame);
         wxMemoryDC memoryDC;
-        wxBitmap canvas(frame->bgBitmap);
-        memoryDC.SelectObject(canvas);
-        frame->composeScreen(memoryDC);
+        wxBitmap picture = frame->composePicture(memoryDC);
         windowDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
         memoryDC.SelectObject(wxNullBitmap);
     }

@@ -3,12 +3,14 @@
 
 // A screen rectangle in client pixels. The tables below place every board
 // cell, picker square and small pencil digit; the artwork is drawn to match.
+// Everything here is constexpr, so the tables are fixed at compile time and
+// no other file's start-up code can ever see them unfilled.
 class SudokuCell
 {
 public:
-    SudokuCell();
-    SudokuCell(int x, int y, int width, int height);
-    ~SudokuCell();
+    constexpr SudokuCell() : x(0), y(0), width(0), height(0) {}
+    constexpr SudokuCell(int x, int y, int width, int height) : x(x), y(y), width(width), height(height) {}
+    ~SudokuCell() = default;
 
     int x;
     int y;
@@ -16,18 +18,54 @@ public:
     int height;
 };
 
+namespace layout {
+
+// The step is the same across block boundaries; the artwork paints the
+// block lines darker in the same gaps rather than widening them.
+constexpr SudokuCell boardCell(int i) { return SudokuCell(19 + 44 * (i % 9), 76 + 43 * (i / 9), 40, 40); }
+constexpr SudokuCell pickerSquare(int k) { return SudokuCell(468 + 35 * (k % 3), 217 + 35 * (k / 3), 25, 25); }
+constexpr SudokuCell pencilDigitSpot(int k) { return SudokuCell(7 + 10 * (k % 3), 3 + 10 * (k / 3), 10, 10); }
+
+template <int N, SudokuCell (*make)(int)>
+struct Table {
+    SudokuCell cells[N];
+    constexpr Table() : cells()
+    {
+        for (int i = 0; i < N; ++i)
+            cells[i] = make(i);
+    }
+};
+
+inline constexpr Table<81, boardCell> boardCells{};
+inline constexpr Table<9, pickerSquare> pickerSquares{};
+inline constexpr Table<9, pencilDigitSpot> pencilDigitSpots{};
+
+} // namespace layout
+
 // 81 board cells, row-major (index = row * 9 + column).
-extern const SudokuCell cellLookup[81];
+inline constexpr const SudokuCell (&cellLookup)[81] = layout::boardCells.cells;
 // 9 pencil-mark picker squares; square k stands for the digit k + 1.
-extern const SudokuCell pencilMarkLookup[9];
+inline constexpr const SudokuCell (&pencilMarkLookup)[9] = layout::pickerSquares.cells;
 // Where the small pencil digit k + 1 sits, relative to a board cell's
 // top-left corner. Only x and y are meaningful.
-extern const SudokuCell pencilMarkSudokuCellLookup[9];
+inline constexpr const SudokuCell (&pencilMarkSudokuCellLookup)[9] = layout::pencilDigitSpots.cells;
 
 // Inclusive on all four edges: a 40 x 40 cell answers to 41 x 41 points.
-bool cellContains(const SudokuCell& cell, int px, int py);
+constexpr bool cellContains(const SudokuCell& cell, int px, int py)
+{
+    return cell.x <= px && px <= cell.x + cell.width && cell.y <= py && py <= cell.y + cell.height;
+}
 
 // Index of the first rectangle of table[0..count-1] holding the point, or -1.
-int findCellAt(const SudokuCell* table, int count, int px, int py);
+constexpr int findCellAt(const SudokuCell* table, int count, int px, int py)
+{
+    for (int i = 0; i < count; ++i)
+        if (cellContains(table[i], px, py))
+            return i;
+    return -1;
+}
+
+static_assert(cellLookup[80].x == 371 && cellLookup[80].y == 420, "board cells follow the artwork");
+static_assert(pencilMarkLookup[8].x == 538 && pencilMarkLookup[8].y == 287, "picker squares follow the artwork");
 
 #endif

@@ -12,34 +12,15 @@ wxBEGIN_EVENT_TABLE(SudokuFrame, wxFrame)
     EVT_PAINT(SudokuFrame::SudokuFramePaint)
 wxEND_EVENT_TABLE()
 
-SelectedBlinkTimer::SelectedBlinkTimer(SudokuFrame* frame) : frame(frame) {}
-
 SudokuFrame::SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& position, const wxSize& size, long style)
     : wxFrame(parent, id, title, position, size, style)
 {
     CreateGUIControls();
-
-    underlineHelp = false;
-    underlineVisitSite = false;
-    underlineHint = false;
-    underlinePause = false;
-    underlineReset = false;
-    underlineEasy = false;
-    underlineMedium = false;
-    underlineHard = false;
-    underlineBackToGame = false;
-    underlineCheckUpdates = false;
-    selectedBlinkOn = true;
-    isPaused = false;
-    isFinished = false;
-    isFirstPuzzle = true;
-    isHelpShown = false;
-    cellRollover = -1;
-    paperRollover = -1;
-    selectedCell = -1;
-    hintCell = -1;
-    hintCountdown = -1;
+    // The first game asks nothing: isFirstPuzzle is still true.
+    loadNewEasyPuzzle();
+    blinkTimer = new SelectedBlinkTimer(this);
+    blinkTimer->Start(500, wxTIMER_CONTINUOUS);
 }
 
 SudokuFrame::~SudokuFrame()
@@ -64,6 +45,8 @@ void SudokuFrame::CreateGUIControls()
     // A frame without child windows gets no key events on GTK unless it can
     // take the focus itself.
     SetCanFocus(true);
+    // The paint handler covers every pixel; nothing needs erasing first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
 
     wxIcon icon(icon_xpm);
     SetIcon(icon);
@@ -78,7 +61,9 @@ void SudokuFrame::CreateGUIControls()
 
 // A window manager adds its title bar and borders only once the window is
 // shown, so the first centring placed the client area, not the whole window.
-// Centre again when the outer size first grows past the client area.
+// Centre again when the outer size first grows past the client area. Without
+// a window manager (or with one that reports no frame extents) that never
+// happens and the handler simply stays bound, doing nothing.
 void SudokuFrame::recentreOnceDecorated(wxSizeEvent& event)
 {
     event.Skip();
@@ -95,3 +80,9 @@ void SudokuFrame::OnClose(wxCloseEvent& WXUNUSED(event))
 
 // Every paint covers the whole client area, so erasing would only flicker.
 void SudokuFrame::SudokuFrameEraseBackground(wxEraseEvent& WXUNUSED(event)) {}
+
+SudokuFrame* newGameFrame()
+{
+    return new SudokuFrame(nullptr, 1, wxT("Gridmoor"), wxDefaultPosition, wxDefaultSize,
+                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+}

@@ -10,11 +10,13 @@
 
 class SudokuFrame;
 
-// The frame's repeating tick timer, bound to the frame it drives.
+// The frame's repeating 500 ms tick, bound to the frame it drives. It is its
+// own owner, so each expiry calls the frame directly.
 class SelectedBlinkTimer : public wxTimer
 {
 public:
     explicit SelectedBlinkTimer(SudokuFrame* frame);
+    void Notify() override;
 
 private:
     SudokuFrame* frame; // not owned
@@ -23,6 +25,9 @@ private:
 // The one game window. All game state lives here as plain data: handlers
 // change it and ask for a repaint, painting only reads it. The members are
 // public so that tests can set up and inspect any state directly.
+//
+// Every member has its first value where it is declared: the toolkit sends
+// size and move events while the constructor is still running.
 class SudokuFrame : public wxFrame
 {
 public:
@@ -39,32 +44,32 @@ public:
     wxBitmap hardLevelBitmap;
 
     // Hover flags: the pointer is over that item. At most one is true.
-    bool underlineHelp;
-    bool underlineVisitSite;
-    bool underlineHint;
-    bool underlinePause;
-    bool underlineReset;
-    bool underlineEasy;
-    bool underlineMedium;
-    bool underlineHard;
-    bool underlineBackToGame;   // help page
-    bool underlineCheckUpdates; // help page
+    bool underlineHelp = false;
+    bool underlineVisitSite = false;
+    bool underlineHint = false;
+    bool underlinePause = false;
+    bool underlineReset = false;
+    bool underlineEasy = false;
+    bool underlineMedium = false;
+    bool underlineHard = false;
+    bool underlineBackToGame = false;   // help page
+    bool underlineCheckUpdates = false; // help page
 
-    bool selectedBlinkOn; // phase of the selected cell's bar: true = drawn
-    bool isPaused;        // wins over isHelpShown when painting
-    bool isFinished;      // solved and congratulated; the clock stands
-    bool isFirstPuzzle;   // the first load asks no leave-game question
-    bool isHelpShown;
+    bool selectedBlinkOn = true; // phase of the selected cell's bar: true = drawn
+    bool isPaused = false;       // wins over isHelpShown when painting
+    bool isFinished = false;     // solved and congratulated; the clock stands
+    bool isFirstPuzzle = true;   // the first load asks no leave-game question
+    bool isHelpShown = false;
 
     // Indices: -1 = none. A given cell is never the rollover or selected cell.
-    int cellRollover;  // board cell under the pointer, 0..80
-    int paperRollover; // picker square under the pointer, 0..8
-    int selectedCell;  // 0..80
-    int hintCell;      // cell highlighted by the last hint, 0..80
-    int hintCountdown; // ticks left of the hint highlight, 0..40
+    int cellRollover = -1;  // board cell under the pointer, 0..80
+    int paperRollover = -1; // picker square under the pointer, 0..8
+    int selectedCell = -1;  // 0..80
+    int hintCell = -1;      // cell highlighted by the last hint, 0..80
+    int hintCountdown = -1; // ticks left of the hint highlight, 0..40
 
-    int currentLevel = 1;     // 1 easy, 2 medium, 3 hard
-    double puzzleTime = 0.0;  // seconds, in steps of 0.5
+    int currentLevel = 1;    // 1 easy, 2 medium, 3 hard
+    double puzzleTime = 0.0; // seconds, in steps of 0.5
 
     SelectedBlinkTimer* blinkTimer = nullptr; // owned
 
@@ -76,18 +81,72 @@ public:
 
     void CreateGUIControls();
 
+    // Window events.
     void OnClose(wxCloseEvent& event);
     void SudokuFrameEraseBackground(wxEraseEvent& event);
     void SudokuFramePaint(wxPaintEvent& event);
+    void SudokuFrameMouseMotion(wxMouseEvent& event);
+    void SudokuFrameMouseEvents(wxMouseEvent& event);
+    void SudokuFrameKeyDown(wxKeyEvent& event);
 
-    // Composes the current screen into dc, which must hold a private copy of
-    // bgBitmap. The paint handler blits the result; tests read its pixels.
+    // Puzzle lifecycle: a new game of each level, and the reset.
+    void loadNewEasyPuzzle();
+    void loadNewMediumPuzzle();
+    void loadNewHardPuzzle();
+    // Installs a new puzzle; false when the player keeps the current game.
+    bool setCurrentPuzzle(std::map<int, int>& puzzle, std::map<int, int>& solution);
+    void resetCurrentPuzzle();
+
+    // Entry and the completion check.
+    void setSelectedCell(int value); // 0 clears; needs a selected cell
+    bool isGiven(int cell);
+    void calcFinishedPuzzle();
+
+    void calcHint();
+
+    // One tick of the blink timer.
+    void blinkSelected();
+
+    // Hover tracking.
+    void calcUnderlines(int x, int y);
+    void calcCellRollover(int x, int y);
+    void calcPaperRollover(int x, int y);
+
+    // Clicks and keys.
+    void calcCellSelected();
+    void calcPencilMarkSelected();
+    void moveSelectedCell(int step);
+
+    // Paint layers: each draws into the paint handler's DC and changes no member.
+    void drawCellRollovers(wxMemoryDC& dc);
+    void drawUnderlines(wxMemoryDC& dc);
+    void drawSelectedCell(wxMemoryDC& dc);
+    void drawCurrentSudoku(wxMemoryDC& dc);
+    void drawPuzzleTime(wxMemoryDC& dc);
+    void drawPencilRollovers(wxMemoryDC& dc);
+    void drawCurrentPencilMarks(wxMemoryDC& dc);
+    void drawCurrentLevel(wxMemoryDC& dc);
+    void drawHelpUnderlines(wxMemoryDC& dc);
+
+    // Selects a private copy of bgBitmap into dc and composes the current
+    // screen on it. The paint handler blits from dc; tests and benchmarks
+    // deselect it and read the returned picture.
+    wxBitmap composePicture(wxMemoryDC& dc);
+    // The screen chosen by the state, drawn over what dc holds.
     void composeScreen(wxMemoryDC& dc);
+
+    // The one way the game shows a message box. The frame takes the keyboard
+    // back afterwards: on GTK the focus would stay with the closed box.
+    int showMessage(const wxString& message, const wxString& caption, long style, wxWindow* parent);
 
 private:
     void recentreOnceDecorated(wxSizeEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// The game's window as the application makes it: id 1, fixed size, caption
+// and close box but neither resizing nor maximising. Not yet shown.
+SudokuFrame* newGameFrame();
 
 #endif

@@ -9,14 +9,18 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& WXUNUSED(event))
 {
     wxPaintDC paintDC(this);
     wxMemoryDC memoryDC;
-    // Selecting the copy un-shares it, so nothing drawn reaches bgBitmap.
-    wxBitmap canvas(bgBitmap);
-    memoryDC.SelectObject(canvas);
-
-    composeScreen(memoryDC);
-
+    wxBitmap picture = composePicture(memoryDC);
     paintDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
     memoryDC.SelectObject(wxNullBitmap);
+}
+
+wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
+{
+    // Selecting the copy un-shares it, so nothing drawn reaches bgBitmap.
+    wxBitmap canvas(bgBitmap);
+    dc.SelectObject(canvas);
+    composeScreen(dc);
+    return canvas;
 }
 
 void SudokuFrame::composeScreen(wxMemoryDC& dc)

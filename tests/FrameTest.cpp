@@ -136,7 +136,7 @@ TEST(FrameState, FirstValuesBeforeAnyInput)
     for (bool underline : underlines)
         EXPECT_FALSE(underline);
     EXPECT_TRUE(f.selectedBlinkOn);
-    EXPECT_TRUE(f.isFirstPuzzle);
+    EXPECT_FALSE(f.isFirstPuzzle); // the constructor's first load clears it
     EXPECT_FALSE(f.isPaused);
     EXPECT_FALSE(f.isFinished);
     EXPECT_FALSE(f.isHelpShown);

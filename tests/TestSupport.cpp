@@ -71,14 +71,10 @@ void installDialogScript()
 
 wxImage composeFrame(SudokuFrame& frame)
 {
-    wxBitmap canvas(frame.bgBitmap);
-    {
-        wxMemoryDC dc;
-        dc.SelectObject(canvas);
-        frame.composeScreen(dc);
-        dc.SelectObject(wxNullBitmap);
-    }
-    return canvas.ConvertToImage();
+    wxMemoryDC dc;
+    wxBitmap picture = frame.composePicture(dc);
+    dc.SelectObject(wxNullBitmap);
+    return picture.ConvertToImage();
 }
 
 wxColour pixelAt(const wxImage& image, int x, int y)
@@ -128,8 +124,7 @@ void tick(wxTimer& timer)
 
 SudokuFrame* makeGameFrame()
 {
-    return new SudokuFrame(nullptr, 1, wxT("Gridmoor"), wxDefaultPosition, wxDefaultSize,
-                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+    return newGameFrame();
 }
 
 void destroyFrame(SudokuFrame* frame)

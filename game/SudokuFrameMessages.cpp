@@ -1,0 +1,14 @@
+// Message boxes: every question and notice of the game goes through here.
+
+#include "SudokuFrame.h"
+
+#include <wx/msgdlg.h>
+
+int SudokuFrame::showMessage(const wxString& message, const wxString& caption, long style, wxWindow* parent)
+{
+    const int answer = wxMessageBox(message, caption, style, parent);
+    // GTK leaves the focus on the root window once the box is gone; without
+    // it the frame gets no more key events.
+    SetFocus();
+    return answer;
+}

@@ -1,0 +1,24 @@
+// The 500 ms tick: the blinking selection bar, the clock and the end of the
+// hint highlight. The clock counts ticks; a late or dropped tick is not made up.
+
+#include "SudokuFrame.h"
+
+SelectedBlinkTimer::SelectedBlinkTimer(SudokuFrame* frame) : frame(frame) {}
+
+void SelectedBlinkTimer::Notify()
+{
+    frame->blinkSelected();
+}
+
+void SudokuFrame::blinkSelected()
+{
+    if (selectedCell >= 0)
+        selectedBlinkOn = !selectedBlinkOn;
+    if (!isPaused && !isFinished)
+        puzzleTime += 0.5;
+    if (hintCountdown > -1)
+        --hintCountdown;
+    else
+        hintCell = -1;
+    Refresh(true);
+}
