@@ -9,15 +9,15 @@ namespace {
 
 struct Level {
     const char* name;
-    void (SudokuFrame::*load)();
+    void (*load)(SudokuFrame&);
     const unsigned char* bank;
     int count;
     int number;
 };
 const Level levels[] = {
-    {"easy", &SudokuFrame::loadNewEasyPuzzle, easyPuzzleBank, easyPuzzleCount, 1},
-    {"medium", &SudokuFrame::loadNewMediumPuzzle, mediumPuzzleBank, mediumPuzzleCount, 2},
-    {"hard", &SudokuFrame::loadNewHardPuzzle, hardPuzzleBank, hardPuzzleCount, 3},
+    {"easy", [](SudokuFrame& f) { f.loadNewEasyPuzzle(); }, easyPuzzleBank, easyPuzzleCount, 1},
+    {"medium", [](SudokuFrame& f) { f.loadNewMediumPuzzle(); }, mediumPuzzleBank, mediumPuzzleCount, 2},
+    {"hard", [](SudokuFrame& f) { f.loadNewHardPuzzle(); }, hardPuzzleBank, hardPuzzleCount, 3},
 };
 
 std::map<int, int> recordPuzzle(const Level& level, int index, std::map<int, int>* solution = nullptr)
@@ -79,7 +79,7 @@ TEST_F(Lifecycle, NewGameAfterYesInstallsTheDrawnRecordAndClearsTheGame)
         std::srand(99);
         dialogs().expect(wxYES);
 
-        (frame->*level.load)();
+        level.load(*frame);
 
         ASSERT_EQ(dialogs().shown().size(), 1u);
         const ShownDialog& box = dialogs().shown()[0];
@@ -127,7 +127,7 @@ TEST_F(Lifecycle, NewGameDeclinedOrDismissedKeepsEverythingButUsesItsRandomValue
             std::srand(7);
             dialogs().expect(answer);
 
-            (frame->*level.load)();
+            level.load(*frame);
 
             EXPECT_EQ(dialogs().shown().size(), 1u);
             EXPECT_TRUE(GameState(*frame) == before);
@@ -143,7 +143,7 @@ TEST_F(Lifecycle, NewGameAfterTheCongratulationAsksNothing)
         SCOPED_TRACE(level.name);
         solveAllBut();
         frame->isFinished = true;
-        (frame->*level.load)();
+        level.load(*frame);
         EXPECT_TRUE(dialogs().shown().empty());
         EXPECT_FALSE(frame->isFinished);
         EXPECT_EQ(frame->currentLevel, level.number);
