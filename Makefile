@@ -3,7 +3,9 @@
 
 BUILD   := build
 JOBS    := $(shell nproc 2>/dev/null || echo 2)
-XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24"
+# -noreset: by default Xvfb resets when its last client goes and drops clients
+# that connect meanwhile; the tests are many short processes, run in parallel.
+XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 # Tools that need a display use the real one when there is one. Tests always
 # get a virtual one of their own, so a desktop's windows cannot get in their way.
 HEADLESS = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(XVFB))
@@ -28,11 +30,11 @@ run: build
 	fi
 	$(BUILD)/gridmoor
 
+# GDK_BACKEND: on a Wayland desktop GTK would otherwise open the test windows there.
 test: build
-	cd $(BUILD) && $(XVFB) ctest --output-on-failure
+	cd $(BUILD) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure
 
 bench: configure
-	cmake -S . -B $(BUILD) -DGRIDMOOR_BENCH=ON
 	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $(HEADLESS) $$b || exit 1; done
 
