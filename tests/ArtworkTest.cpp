@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -338,42 +340,92 @@ TEST(MainBackground, ItemsStayInsideTheirBoxesInTheirColours)
     }
 }
 
+struct Label
+{
+    const char* name;
+    const char* const* xpm;
+    Box box;
+};
+
+// The boxes the labels must fill from end to end, as the fixed underlines
+// are drawn against them.
+const Label labels[] = {
+    {"play easy", proper_bg_xpm, {149, 28, 226, 44}},
+    {"play medium", proper_bg_xpm, {290, 28, 394, 44}},
+    {"play hard", proper_bg_xpm, {461, 28, 539, 44}},
+    {"help", proper_bg_xpm, {444, 80, 466, 89}},
+    {"visit site", proper_bg_xpm, {501, 80, 622, 87}},
+    {"hint", proper_bg_xpm, {445, 117, 468, 123}},
+    {"pause", proper_bg_xpm, {501, 117, 532, 123}},
+    {"reset", proper_bg_xpm, {565, 117, 595, 123}},
+    {"pencil marks", proper_bg_xpm, {478, 191, 558, 200}},
+    {"time", proper_bg_xpm, {450, 371, 482, 380}},
+    {"back to game", help_xpm, {192, 436, 283, 446}},
+    {"check for updates", help_xpm, {360, 435, 479, 448}},
+};
+
+const Label& label(const std::string& name)
+{
+    for (const Label& l : labels)
+        if (name == l.name)
+            return l;
+    throw std::invalid_argument("no label " + name);
+}
+
+// Where a label's ink lies (grey level below 200); x0 < 0 when there is none.
+Box inkOf(const Label& l)
+{
+    const wxImage& img = decoded(l.xpm);
+    Box ink{-1, -1, -1, -1};
+    for (int y = l.box.y0; y <= l.box.y1; ++y)
+        for (int x = l.box.x0; x <= l.box.x1; ++x)
+            if (!light(at(img, x, y))) {
+                ink.x0 = ink.x0 < 0 ? x : std::min(ink.x0, x);
+                ink.y0 = ink.y0 < 0 ? y : ink.y0;
+                ink.x1 = std::max(ink.x1, x);
+                ink.y1 = y;
+            }
+    return ink;
+}
+
+TEST(Artwork, EachLabelSpansItsBoxWithinTwoPixelsAtBothEnds)
+{
+    for (const Label& l : labels) {
+        SCOPED_TRACE(l.name);
+        const Box ink = inkOf(l);
+        ASSERT_GE(ink.x0, 0) << "no ink";
+        EXPECT_LE(std::abs(ink.x0 - l.box.x0), 2) << "ink starts at " << ink.x0;
+        EXPECT_LE(std::abs(ink.x1 - l.box.x1), 2) << "ink ends at " << ink.x1;
+    }
+}
+
 struct Segment
 {
     const char* item;
-    const char* const* xpm;
     int x0, x1, y;
-    Box label;
 };
 
 const Segment segments[] = {
-    {"visit site", proper_bg_xpm, 501, 625, 93, {501, 80, 622, 87}},
-    {"help", proper_bg_xpm, 440, 471, 93, {444, 80, 466, 89}},
-    {"hint", proper_bg_xpm, 442, 471, 127, {445, 117, 468, 123}},
-    {"pause", proper_bg_xpm, 499, 534, 127, {501, 117, 532, 123}},
-    {"reset", proper_bg_xpm, 563, 597, 127, {565, 117, 595, 123}},
-    {"play easy", proper_bg_xpm, 147, 227, 46, {149, 28, 226, 44}},
-    {"play medium", proper_bg_xpm, 287, 398, 46, {290, 28, 394, 44}},
-    {"play hard", proper_bg_xpm, 458, 543, 46, {461, 28, 539, 44}},
-    {"back to game", help_xpm, 189, 284, 450, {192, 436, 283, 446}},
-    {"check for updates", help_xpm, 360, 482, 450, {360, 435, 479, 448}},
+    {"visit site", 501, 625, 93},    {"help", 440, 471, 93},         {"hint", 442, 471, 127},
+    {"pause", 499, 534, 127},        {"reset", 563, 597, 127},       {"play easy", 147, 227, 46},
+    {"play medium", 287, 398, 46},   {"play hard", 458, 543, 46},    {"back to game", 189, 284, 450},
+    {"check for updates", 360, 482, 450},
 };
 
-TEST(Artwork, UnderlineRowsAreBlankLightBackgroundJustBelowTheirLabels)
+TEST(Artwork, EachUnderlineRunsOnBlankRowsJustBelowItsLabelAndCoversIt)
 {
     for (const Segment& s : segments) {
         SCOPED_TRACE(s.item);
-        const wxImage& img = decoded(s.xpm);
+        const Label& l = label(s.item);
+        const wxImage& img = decoded(l.xpm);
         for (int x = s.x0; x <= s.x1; ++x)
             for (int y : {s.y - 1, s.y, s.y + 1})
                 ASSERT_TRUE(light(at(img, x, y))) << x << ", " << y << " is " << at(img, x, y);
-        int lowest = -1;
-        for (int y = s.label.y0; y <= s.label.y1; ++y)
-            for (int x = s.label.x0; x <= s.label.x1; ++x)
-                if (!light(at(img, x, y)))
-                    lowest = y;
-        ASSERT_GE(lowest, 0) << "no label";
-        const int blankRows = s.y - lowest - 1;
+        const Box ink = inkOf(l);
+        ASSERT_GE(ink.x0, 0) << "no label";
+        EXPECT_LE(s.x0, ink.x0) << "the segment starts inside the label";
+        EXPECT_GE(s.x1, ink.x1) << "the segment ends inside the label";
+        const int blankRows = s.y - ink.y1 - 1;
         EXPECT_GE(blankRows, 1);
         EXPECT_LE(blankRows, 5);
     }

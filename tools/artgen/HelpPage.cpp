@@ -106,16 +106,16 @@ void drawLinks(Canvas& canvas)
     font.px = std::min(fitFont("Back to Game", font, back.width(), back.height()).px,
                        fitFont("Check for Updates", font, check.width(), check.height()).px);
 
+    // The words fill their places from end to end: the underlines are fixed.
+    drawSpanning(canvas, "Back to Game", font, back, palette::black);
+    drawSpanning(canvas, "Check for Updates", font, check, palette::black);
+
     const TextRun words("Back to Game", font);
     const int baseline = back.y1 - (words.ink().y1 - words.baseline());
-    drawAtBaseline(canvas, words, back.x0, baseline, palette::black, back);
     // "<-" set as two pieces so the arrow spans its place exactly.
     const TextRun less("<", font), dash("-", font);
     drawAtBaseline(canvas, less, arrow.x0, baseline, palette::black, arrow);
     drawAtBaseline(canvas, dash, arrow.x1 - dash.inkWidth() + 1, baseline, palette::black, arrow);
-
-    const TextRun updates("Check for Updates", font);
-    drawAtInkTop(canvas, updates, check.x0, check.y1 - updates.inkHeight() + 1, palette::black, check);
 }
 
 }  // namespace

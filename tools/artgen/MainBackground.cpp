@@ -65,17 +65,16 @@ struct Label
     Box box;
 };
 
-// Places each text with its ink at its box's left edge and lowest row.
+// One size for a group of labels, the largest at which each fits its box;
+// then each is spread to span its box from end to end, since the underline
+// under it is fixed.
 void drawLabels(Canvas& canvas, const Label* labels, int count, Font font, Rgb colour)
 {
     for (int i = 0; i < count; ++i)
         font.px = std::min(font.px, fitFont(labels[i].text, font, labels[i].box.width(),
                                             labels[i].box.height()).px);
-    for (int i = 0; i < count; ++i) {
-        const TextRun run(labels[i].text, font);
-        drawAtInkTop(canvas, run, labels[i].box.x0, labels[i].box.y1 - run.inkHeight() + 1, colour,
-                     labels[i].box);
-    }
+    for (int i = 0; i < count; ++i)
+        drawSpanning(canvas, labels[i].text, font, labels[i].box, colour);
 }
 
 void drawPlayItems(Canvas& canvas)
@@ -87,7 +86,7 @@ void drawPlayItems(Canvas& canvas)
     const Label labels[] = {{"Play Easy", {149, 28, 226, 44}},
                             {"Play Medium", {290, 28, 394, 44}},
                             {"Play Hard", {461, 28, 539, 44}}};
-    drawLabels(canvas, labels, 3, sans(18), palette::labelGrey);
+    drawLabels(canvas, labels, 3, sans(30), palette::labelGrey);
 }
 
 void drawPanelItems(Canvas& canvas)
@@ -102,17 +101,16 @@ void drawPanelItems(Canvas& canvas)
                            {"Hint!", {445, 117, 468, 123}},
                            {"Pause", {501, 117, 532, 123}},
                            {"Reset", {565, 117, 595, 123}}};
-    drawLabels(canvas, items, 4, sans(13), palette::black);
+    drawLabels(canvas, items, 4, sans(20), palette::black);
 
     // The longest label gets the least height: 8 rows, which outline type
-    // cannot fill legibly, so it is set in the hand-drawn pixel face.
-    const Box visit{501, 80, 622, 87};
-    const int wordSpace = 4;  // against 1 between letters
-    pixelFont::draw(canvas, "Visit gridmoor.example!", visit.x0, visit.y1 - pixelFont::descent,
-                    wordSpace, palette::black, visit);
+    // cannot fill legibly, so it is set in the hand-drawn pixel face,
+    // loosely spaced to run the width of its box.
+    pixelFont::drawSpanning(canvas, "Visit gridmoor.example!", Box{501, 80, 622, 87}, 2,
+                            palette::black);
 
     const Label captions[] = {{"Pencil Marks", {478, 191, 558, 200}}, {"Time:", {450, 371, 482, 380}}};
-    drawLabels(canvas, captions, 2, condensedBold(14), palette::captionGrey);
+    drawLabels(canvas, captions, 2, sansBold(20), palette::captionGrey);
 }
 
 }  // namespace

@@ -25,38 +25,38 @@ const Glyph glyphs[] = {
            "..#..",
            ".....",
            "....."}},
-    {'a', {"....",
-           "....",
-           ".###",
-           "#..#",
-           "#..#",
-           ".###",
-           "....",
-           "...."}},
-    {'d', {"...#",
-           "...#",
-           ".###",
-           "#..#",
-           "#..#",
-           ".###",
-           "....",
-           "...."}},
-    {'e', {"....",
-           "....",
-           ".##.",
-           "####",
-           "#...",
-           ".###",
-           "....",
-           "...."}},
-    {'g', {"....",
-           "....",
-           ".###",
-           "#..#",
-           "#..#",
-           ".###",
-           "...#",
-           ".##."}},
+    {'a', {".....",
+           ".....",
+           ".####",
+           "#...#",
+           "#...#",
+           ".####",
+           ".....",
+           "....."}},
+    {'d', {"....#",
+           "....#",
+           ".####",
+           "#...#",
+           "#...#",
+           ".####",
+           ".....",
+           "....."}},
+    {'e', {".....",
+           ".....",
+           ".###.",
+           "#####",
+           "#....",
+           ".####",
+           ".....",
+           "....."}},
+    {'g', {".....",
+           ".....",
+           ".####",
+           "#...#",
+           "#...#",
+           ".####",
+           "....#",
+           ".###."}},
     {'i', {"#",
            ".",
            "#",
@@ -81,22 +81,22 @@ const Glyph glyphs[] = {
            "#.#.#",
            ".....",
            "....."}},
-    {'o', {"....",
-           "....",
-           ".##.",
-           "#..#",
-           "#..#",
-           ".##.",
-           "....",
-           "...."}},
-    {'p', {"....",
-           "....",
-           "###.",
-           "#..#",
-           "#..#",
-           "###.",
-           "#...",
-           "#..."}},
+    {'o', {".....",
+           ".....",
+           ".###.",
+           "#...#",
+           "#...#",
+           ".###.",
+           ".....",
+           "....."}},
+    {'p', {".....",
+           ".....",
+           "####.",
+           "#...#",
+           "#...#",
+           "####.",
+           "#....",
+           "#...."}},
     {'r', {"...",
            "...",
            "#.#",
@@ -159,33 +159,55 @@ const Glyph& glyphFor(char ch)
     fail(std::string("no pixel glyph for '") + ch + "'");
 }
 
-}  // namespace
+int glyphWidth(const Glyph& g) { return int(std::strlen(g.row[0])); }
 
-void draw(Canvas& canvas, const std::string& text, int inkLeft, int baseline, int wordSpace,
-          Rgb ink, const Box& allowed)
+// Lays the text out from column 0, calling put(glyph, x) for each letter,
+// and returns the width of its ink.
+template <typename Put>
+int layOut(const std::string& text, int letterGap, int wordSpace, Put put)
 {
-    const int top = baseline - ascent + 1;
-    int x = inkLeft;
+    int x = 0, right = 0;
     int gap = 0;  // before the next letter; none before the first
     for (const char ch : text) {
         if (ch == ' ') {
-            gap = x == inkLeft ? 0 : wordSpace;
+            gap = right == 0 ? 0 : wordSpace;
             continue;
         }
         const Glyph& g = glyphFor(ch);
-        const int width = int(std::strlen(g.row[0]));
         x += gap;
+        put(g, x);
+        x += glyphWidth(g);
+        right = x;
+        gap = letterGap;
+    }
+    return right;
+}
+
+}  // namespace
+
+void drawSpanning(Canvas& canvas, const std::string& text, const Box& box, int letterGap, Rgb ink)
+{
+    auto none = [](const Glyph&, int) {};
+    int spaces = 0;
+    for (std::size_t i = 1; i < text.size(); ++i)
+        spaces += text[i] == ' ' && text[i - 1] != ' ' ? 1 : 0;
+    const int spare = box.width() - layOut(text, letterGap, 0, none);
+    const int wordSpace = spaces > 0 ? spare / spaces : 0;
+    // Words must stand further apart than letters, or the label reads as one word.
+    if (spare != spaces * wordSpace || (spaces > 0 && wordSpace <= letterGap))
+        fail("pixel text \"" + text + "\" cannot span its box");
+
+    const int top = box.y1 - descent - ascent + 1;
+    layOut(text, letterGap, wordSpace, [&](const Glyph& g, int x) {
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < width; ++c) {
+            for (int c = 0; c < glyphWidth(g); ++c) {
                 if (g.row[r][c] != '#')
                     continue;
-                if (!allowed.contains(x + c, top + r))
+                if (!box.contains(box.x0 + x + c, top + r))
                     fail("pixel text \"" + text + "\" leaves its box");
-                canvas.set(x + c, top + r, ink);
+                canvas.set(box.x0 + x + c, top + r, ink);
             }
-        x += width;
-        gap = 1;
-    }
+    });
 }
 
 }  // namespace pixelFont

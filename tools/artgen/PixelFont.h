@@ -14,11 +14,11 @@ namespace pixelFont {
 constexpr int ascent = 6;   // rows from the cap line to the baseline, both included
 constexpr int descent = 2;  // rows below the baseline
 
-// Draws `text` with its first ink column at inkLeft and its baseline on
-// row baseline: letters 1 pixel apart, a space wordSpace pixels wide
-// between inks. Every inked pixel must fall inside `allowed`.
-void draw(Canvas& canvas, const std::string& text, int inkLeft, int baseline, int wordSpace,
-          Rgb ink, const Box& allowed);
+// Draws `text` on the baseline row box.y1 - descent, its ink spanning the
+// box's columns exactly: letters letterGap pixels apart, and the spaces
+// between words taking up what the letters leave. Every inked pixel must
+// fall inside the box.
+void drawSpanning(Canvas& canvas, const std::string& text, const Box& box, int letterGap, Rgb ink);
 
 }  // namespace pixelFont
 
