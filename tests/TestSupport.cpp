@@ -146,7 +146,7 @@ void flushEvents()
 
 bool runEventsUntil(const std::function<bool()>& done)
 {
-    const wxLongLong deadline = wxGetLocalTimeMillis() + 2000;
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 10000;
     flushEvents();
     while (!done()) {
         if (wxGetLocalTimeMillis() >= deadline)

@@ -73,9 +73,10 @@ void destroyFrame(SudokuFrame* frame);
 
 // Lets pending events, paints and deferred deletions run.
 void flushEvents();
-// Keeps running events until done() holds or about two seconds have passed,
+// Keeps running events until done() holds or about ten seconds have passed,
 // for what the display server does in its own time (paints, decorations).
-// Returns done()'s last answer.
+// The deadline costs time only when the test is failing anyway; a loaded
+// machine can take seconds. Returns done()'s last answer.
 bool runEventsUntil(const std::function<bool()>& done);
 
 // gtest printing for colours, so failures show RGB values.
