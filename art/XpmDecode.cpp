@@ -1,0 +1,136 @@
+#include "XpmDecode.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+// Table entries are 0xRRGGBB; codes that no colour line defines hold this.
+constexpr std::uint32_t noColour = 0xFF000000u;
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The colour of one colour line after its code: "c #RRGGBB" or "c None".
+// False for anything else, which only the general reader understands.
+bool parseColour(const char* p, std::uint32_t& rgb, bool& isNone)
+{
+    if (!isBlank(*p))
+        return false;
+    while (isBlank(*p))
+        ++p;
+    if (p[0] != 'c' || !isBlank(p[1]))
+        return false;
+    p += 2;
+    while (isBlank(*p))
+        ++p;
+    if (std::strcmp(p, "None") == 0) {
+        isNone = true;
+        return true;
+    }
+    if (p[0] != '#' || std::strlen(p) != 7)
+        return false;
+    rgb = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const int digit = hexValue(p[i]);
+        if (digit < 0)
+            return false;
+        rgb = (rgb << 4) | std::uint32_t(digit);
+    }
+    isNone = false;
+    return true;
+}
+
+unsigned codeKey(const char* code, int charsPerPixel)
+{
+    const auto first = static_cast<unsigned char>(code[0]);
+    return charsPerPixel == 1 ? first : (first << 8) | static_cast<unsigned char>(code[1]);
+}
+
+// False when the array is not in our format or is malformed.
+bool decodeOurs(const char* const* xpm, wxImage& image)
+{
+    unsigned width = 0, height = 0, colours = 0, charsPerPixel = 0;
+    if (std::sscanf(xpm[0], "%u %u %u %u", &width, &height, &colours, &charsPerPixel) != 4)
+        return false;
+    if (width == 0 || height == 0 || colours == 0 || (charsPerPixel != 1 && charsPerPixel != 2))
+        return false;
+
+    // Indexed by the code's characters themselves: one read a pixel.
+    std::vector<std::uint32_t> table(charsPerPixel == 1 ? 0x100 : 0x10000, noColour);
+    // The general reader gives a transparent code an unused colour and masks
+    // it: the lowest 0xRRGGBB that no entry holds, where its own entry counts
+    // with the colour of the line before it (black if it is the first).
+    std::unordered_set<std::uint32_t> used;
+    int noneKey = -1;
+    std::uint32_t previous = 0;
+    for (unsigned i = 0; i < colours; ++i) {
+        const char* line = xpm[1 + i];
+        if (std::strlen(line) < charsPerPixel + 5)
+            return false;
+        std::uint32_t rgb = previous;
+        bool isNone = false;
+        if (!parseColour(line + charsPerPixel, rgb, isNone))
+            return false;
+        const unsigned key = codeKey(line, int(charsPerPixel));
+        if (table[key] != noColour || (isNone && noneKey != -1))
+            return false; // a code defined twice
+        if (isNone)
+            noneKey = int(key);
+        table[key] = rgb;
+        used.insert(rgb);
+        previous = rgb;
+    }
+    if (noneKey != -1) {
+        std::uint32_t mask = 0;
+        while (used.count(mask))
+            ++mask;
+        table[unsigned(noneKey)] = mask;
+    }
+
+    if (!image.Create(int(width), int(height), false))
+        return false;
+    unsigned char* out = image.GetData();
+    const std::size_t rowLength = std::size_t(width) * charsPerPixel;
+    for (unsigned y = 0; y < height; ++y) {
+        const char* row = xpm[1 + colours + y];
+        if (std::strlen(row) < rowLength)
+            return false;
+        for (unsigned x = 0; x < width; ++x, row += charsPerPixel, out += 3) {
+            const std::uint32_t rgb = table[codeKey(row, int(charsPerPixel))];
+            if (rgb == noColour)
+                return false;
+            out[0] = static_cast<unsigned char>(rgb >> 16);
+            out[1] = static_cast<unsigned char>(rgb >> 8);
+            out[2] = static_cast<unsigned char>(rgb);
+        }
+    }
+    if (noneKey != -1) {
+        const std::uint32_t mask = table[unsigned(noneKey)];
+        image.SetMaskColour(mask >> 16, (mask >> 8) & 0xFF, mask & 0xFF);
+    }
+    return true;
+}
+
+} // namespace
+
+wxImage decodeXpm(const char* const* xpm)
+{
+    wxImage image;
+    if (decodeOurs(xpm, image))
+        return image;
+    return wxImage(xpm);
+}

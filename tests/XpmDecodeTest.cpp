@@ -1,0 +1,133 @@
+// Our XPM decoder against the toolkit's general reader: the same pixels, the
+// same mask, on every committed image and on small arrays that reach each
+// branch, including those it must hand over to the general reader.
+#include "Artwork.h"
+#include "XpmDecode.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/image.h>
+
+#include <cstring>
+
+namespace {
+
+// Empty when the two agree, else what differs first.
+std::string differenceBetween(const wxImage& ours, const wxImage& toolkits)
+{
+    if (!ours.IsOk() || !toolkits.IsOk())
+        return ours.IsOk() == toolkits.IsOk() ? "" : "only one image decoded";
+    if (ours.GetSize() != toolkits.GetSize())
+        return "sizes differ";
+    if (ours.HasMask() != toolkits.HasMask())
+        return "only one has a mask";
+    if (ours.HasMask() && (ours.GetMaskRed() != toolkits.GetMaskRed() ||
+                           ours.GetMaskGreen() != toolkits.GetMaskGreen() ||
+                           ours.GetMaskBlue() != toolkits.GetMaskBlue()))
+        return "mask colours differ";
+    const int bytes = ours.GetWidth() * ours.GetHeight() * 3;
+    for (int i = 0; i < bytes; ++i)
+        if (ours.GetData()[i] != toolkits.GetData()[i])
+            return "pixel " + std::to_string(i / 3) + " differs";
+    return "";
+}
+
+struct Named {
+    const char* name;
+    const char* const* xpm;
+};
+
+const Named committedImages[] = {
+    {"bg", proper_bg_xpm},           {"paused-bg", paused_bg_xpm},
+    {"help", help_xpm},              {"easy-level", easy_level_xpm},
+    {"medium-level", medium_level_xpm}, {"hard-level", hard_level_xpm},
+    {"icon", icon_xpm},
+};
+
+TEST(XpmDecode, CommittedImagesMatchTheToolkitsReader)
+{
+    for (const Named& image : committedImages) {
+        SCOPED_TRACE(image.name);
+        const wxImage ours = decodeXpm(image.xpm);
+        ASSERT_TRUE(ours.IsOk());
+        EXPECT_EQ(differenceBetween(ours, wxImage(image.xpm)), "");
+        // And once made into the bitmaps the screen shows.
+        EXPECT_EQ(differenceBetween(wxBitmap(ours).ConvertToImage(),
+                                    wxBitmap(image.xpm).ConvertToImage()), "");
+    }
+}
+
+const char* const oneCharPerPixel[] = {
+    "3 2 3 1",
+    "a\tc #FF0000",
+    "b\tc #00ff80",
+    "c\tc #000001",
+    "abc",
+    "cba",
+};
+const char* const twoCharsPerPixel[] = {
+    "2 2 2 2",
+    "!!\tc #123456",
+    "!#\tc #ABCDEF",
+    "!!!#",
+    "!#!!",
+};
+// The toolkit masks a transparent code with the lowest colour that no entry
+// holds, its own entry counting with the colour of the line before it: black
+// is free here, so the mask is black.
+const char* const noneAfterColours[] = {
+    "2 1 4 1",
+    "a\tc #000001",
+    "b\tc #000003",
+    "n\tc None",
+    "c\tc #FFFFFF",
+    "an",
+};
+// First, its entry counts as black (the icon's does): the mask is (0, 0, 1).
+const char* const noneFirst[] = {
+    "2 1 2 1",
+    ".\tc None",
+    "x\tc #FFFFFF",
+    "x.",
+};
+// Not our format: named colours and other keys go to the general reader.
+const char* const namedColour[] = {
+    "1 2 2 1",
+    "r\tc red",
+    "g\tc #00FF00",
+    "r",
+    "g",
+};
+const char* const greyKey[] = {
+    "1 1 1 1",
+    "a\ts symbol\tc #808080",
+    "a",
+};
+const char* const threeCharsPerPixel[] = {
+    "1 1 1 3",
+    "abc\tc #010203",
+    "abc",
+};
+
+TEST(XpmDecode, SmallArraysMatchTheToolkitsReader)
+{
+    const Named cases[] = {
+        {"one char a pixel", oneCharPerPixel},
+        {"two chars a pixel", twoCharsPerPixel},
+        {"None after colours", noneAfterColours},
+        {"None first", noneFirst},
+        {"named colour", namedColour},
+        {"other keys", greyKey},
+        {"three chars a pixel", threeCharsPerPixel},
+    };
+    for (const Named& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxImage ours = decodeXpm(c.xpm);
+        ASSERT_TRUE(ours.IsOk());
+        EXPECT_EQ(differenceBetween(ours, wxImage(c.xpm)), "");
+    }
+    EXPECT_EQ(decodeXpm(noneAfterColours).GetMaskBlue(), 0);
+    EXPECT_EQ(decodeXpm(noneFirst).GetMaskBlue(), 1);
+}
+
+} // namespace
