@@ -5,6 +5,7 @@
 #include <wx/icon.h>
 
 #include "Artwork.h"
+#include "XpmDecode.h"
 
 wxBEGIN_EVENT_TABLE(SudokuFrame, wxFrame)
     EVT_CLOSE(SudokuFrame::OnClose)
@@ -48,15 +49,18 @@ void SudokuFrame::CreateGUIControls()
     // The paint handler covers every pixel; nothing needs erasing first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
 
-    wxIcon icon(icon_xpm);
+    // Our own decoder makes the same images as the toolkit's XPM reader,
+    // which would take most of the start-up time.
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(decodeXpm(icon_xpm)));
     SetIcon(icon);
 
-    bgBitmap = wxBitmap(proper_bg_xpm);
-    pausedBgBitmap = wxBitmap(paused_bg_xpm);
-    helpBitmap = wxBitmap(help_xpm);
-    easyLevelBitmap = wxBitmap(easy_level_xpm);
-    mediumLevelBitmap = wxBitmap(medium_level_xpm);
-    hardLevelBitmap = wxBitmap(hard_level_xpm);
+    bgBitmap = wxBitmap(decodeXpm(proper_bg_xpm));
+    pausedBgBitmap = wxBitmap(decodeXpm(paused_bg_xpm));
+    helpBitmap = wxBitmap(decodeXpm(help_xpm));
+    easyLevelBitmap = wxBitmap(decodeXpm(easy_level_xpm));
+    mediumLevelBitmap = wxBitmap(decodeXpm(medium_level_xpm));
+    hardLevelBitmap = wxBitmap(decodeXpm(hard_level_xpm));
 }
 
 // A window manager adds its title bar and borders only once the window is
