@@ -7,10 +7,28 @@
 #include "Artwork.h"
 #include "XpmDecode.h"
 
+// Entries are tried in this order and no handler skips, so motion stops at
+// SudokuFrameMouseMotion and never reaches the second EVT_MOTION below. The
+// mouse types are listed one by one: EVT_MOUSE_EVENTS would add more.
 wxBEGIN_EVENT_TABLE(SudokuFrame, wxFrame)
     EVT_CLOSE(SudokuFrame::OnClose)
+    EVT_KEY_DOWN(SudokuFrame::SudokuFrameKeyDown)
     EVT_ERASE_BACKGROUND(SudokuFrame::SudokuFrameEraseBackground)
+    EVT_MOTION(SudokuFrame::SudokuFrameMouseMotion)
     EVT_PAINT(SudokuFrame::SudokuFramePaint)
+    EVT_LEFT_DOWN(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_LEFT_UP(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_MIDDLE_DOWN(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_MIDDLE_UP(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_RIGHT_DOWN(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_RIGHT_UP(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_MOTION(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_LEFT_DCLICK(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_MIDDLE_DCLICK(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_RIGHT_DCLICK(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_LEAVE_WINDOW(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_ENTER_WINDOW(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_MOUSEWHEEL(SudokuFrame::SudokuFrameMouseEvents)
 wxEND_EVENT_TABLE()
 
 SudokuFrame::SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title,

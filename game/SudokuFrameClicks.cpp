@@ -1,0 +1,81 @@
+// Left-button presses. A press acts on the hover state that the last motion
+// left, not on its own position: the item flags, cellRollover and
+// paperRollover as hover tracking set them.
+
+#include "SudokuFrame.h"
+
+#include "WebLinks.h"
+
+void SudokuFrame::SudokuFrameMouseEvents(wxMouseEvent& event)
+{
+    if (event.GetEventType() != wxEVT_LEFT_DOWN)
+        return;
+
+    // A press anywhere only resumes: the board was hidden, so the player
+    // cannot have aimed at anything on it.
+    if (isPaused) {
+        isPaused = false;
+        Refresh();
+        return;
+    }
+
+    // The flags follow the pointer on both screens; an item counts only
+    // while its own screen is shown.
+    const bool gameScreen = !isHelpShown;
+    if (gameScreen && underlinePause) {
+        isPaused = true;
+        Refresh();
+        return;
+    }
+    if (!gameScreen && underlineBackToGame) {
+        isHelpShown = false;
+        Refresh();
+        return;
+    }
+    if (gameScreen && underlineHelp) {
+        isHelpShown = true;
+        Refresh();
+        return;
+    }
+
+    // The zones do not overlap, so at most one of these is due.
+    if (!gameScreen && underlineCheckUpdates)
+        openWebPage(webPageUrl(WebPage::CheckUpdates));
+    else if (gameScreen && underlineVisitSite)
+        openWebPage(webPageUrl(WebPage::VisitSite));
+    else if (gameScreen && underlineEasy)
+        loadNewEasyPuzzle();
+    else if (gameScreen && underlineMedium)
+        loadNewMediumPuzzle();
+    else if (gameScreen && underlineHard)
+        loadNewHardPuzzle();
+    else if (gameScreen && underlineReset)
+        resetCurrentPuzzle();
+    else if (gameScreen && underlineHint)
+        calcHint();
+
+    // The board and the picker answer on the help page too, where they are
+    // not drawn; the change shows when the game screen returns.
+    calcCellSelected();
+    calcPencilMarkSelected();
+}
+
+void SudokuFrame::calcCellSelected()
+{
+    if (isPaused || cellRollover < 0)
+        return;
+    // A press on the selected cell deselects it.
+    selectedCell = cellRollover == selectedCell ? -1 : cellRollover;
+    Refresh();
+}
+
+void SudokuFrame::calcPencilMarkSelected()
+{
+    if (isPaused || selectedCell == -1)
+        return;
+    if (paperRollover >= 0) {
+        int& mark = pencilMarks[selectedCell][paperRollover];
+        mark = mark != 0 ? 0 : 1;
+    }
+    Refresh();
+}

@@ -1,0 +1,25 @@
+#ifndef GRIDMOOR_WEBLINKS_H
+#define GRIDMOOR_WEBLINKS_H
+
+// The two pages of the product web site that the game opens.
+
+#include <functional>
+
+#include <wx/string.h>
+
+enum class WebPage {
+    CheckUpdates, // "Check for Updates" on the help page
+    VisitSite,    // the link on the game screen
+};
+
+// The site's start page, as the build was configured (-DSiteUrl=...).
+wxString siteUrl();
+
+// The full address of a page: the site's start page and its query string.
+wxString webPageUrl(WebPage page);
+
+// Hands a URL to the player's default browser; whether one opened is not
+// looked at. Replaceable so tests can see the URL without a browser opening.
+extern std::function<void(const wxString& url)> openWebPage;
+
+#endif
