@@ -98,11 +98,45 @@ TEST_F(Harness, WxAssertionFailsTheTest)
     EXPECT_NONFATAL_FAILURE(wxFAIL_MSG("tripped on purpose"), "tripped on purpose");
 }
 
-// With the GUI log target a logged error comes back at idle time as a modal
-// box; the unscripted-dialog check would then fail this test.
-TEST_F(Harness, LoggedErrorsDoNotOpenABox)
+// Logged errors reach only the test log: with wx's own target one would come
+// back at idle time as a modal box, which the dialog check would catch.
+TEST_F(Harness, UnexpectedLoggedErrorFailsTheTest)
 {
-    wxLogError("logged on purpose");
+    EXPECT_NONFATAL_FAILURE(wxLogError("logged on purpose"), "unexpected logged error: logged on purpose");
+    EXPECT_NONFATAL_FAILURE(wxLogSysError("system call on purpose"), "system call on purpose");
+    // Warnings and lesser messages are only shown.
+    wxLogWarning("warned on purpose");
+    wxLogMessage("told on purpose");
     flushEvents();
     EXPECT_TRUE(DialogScript::instance().shown().empty());
+}
+
+TEST_F(Harness, ExpectedLoggedErrorPasses)
+{
+    {
+        ExpectLoggedError expect(wxT("no browser"));
+        wxLogError("%s", "no browser could be started");
+        wxLogError("again no browser");
+        // Expecting one error excuses no other.
+        EXPECT_NONFATAL_FAILURE(wxLogError("disk full"), "unexpected logged error: disk full");
+        flushEvents();
+    }
+    EXPECT_TRUE(DialogScript::instance().shown().empty());
+}
+
+TEST_F(Harness, ExpectedLoggedErrorThatNeverComesFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE({ ExpectLoggedError expect(wxT("no browser")); },
+                            "expected a logged error containing \"no browser\"");
+    // Once it has gone, the same error is unexpected again.
+    EXPECT_NONFATAL_FAILURE(wxLogError("no browser"), "unexpected logged error");
+}
+
+// A fatal error never reaches a log target: wx shows it in its last-resort
+// box, which the test app prints, and aborts. The test process dies instead
+// of waiting for a click.
+TEST_F(Harness, LoggedFatalErrorEndsTheProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(wxLogFatalError("fatal on purpose"), "Fatal Error: fatal on purpose");
 }

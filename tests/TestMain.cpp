@@ -5,17 +5,32 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/apptrait.h>
 #include <wx/evtloop.h>
-#include <wx/image.h>
-#include <wx/log.h>
 
 #include "TestSupport.h"
 
 namespace {
 
+// wx shows its last-resort messages (a fatal logged error, an unhandled
+// exception) in a native box that no dialog hook sees and that would wait for
+// a click until the run times out. Print them instead.
+class TestTraits : public wxGUIAppTraits {
+public:
+    bool SafeMessageBox(const wxString& text, const wxString& title) override
+    {
+        std::fprintf(stderr, "%s: %s\n", title.utf8_str().data(), text.utf8_str().data());
+        std::fflush(stderr);
+        return true;
+    }
+};
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
+
+protected:
+    wxAppTraits* CreateTraits() override { return new TestTraits; }
 };
 
 // A failed wx assertion fails the test that caused it instead of popping up
@@ -27,9 +42,14 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
         << "wx assertion failed in " << func << ": " << cond << (msg.empty() ? "" : ": ") << msg;
 }
 
-// Any dialog a test did not script fails that test.
-class DialogChecker : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo&) override { DialogScript::instance().verifyAndReset(); }
+// What a test left behind fails that test: log messages still held back that
+// turn out to be errors, and dialogs it scripted but never saw.
+class LeftoverChecker : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        flushTestLog();
+        DialogScript::instance().verifyAndReset();
+    }
 };
 
 bool onlyListing(int argc, char** argv)
@@ -51,17 +71,21 @@ int main(int argc, char** argv)
     if (listing)
         return RUN_ALL_TESTS();
 
+    // Both before the toolkit starts: its own reason for a failed start must
+    // reach stderr, and an assertion on the way must not wait on a dialog.
+    installTestLog();
+    wxSetAssertHandler(failOnAssert);
+
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "gridmoor_tests: cannot open a display (is DISPLAY set? run under xvfb-run)\n");
         return 1;
     }
+    // wx drops the start-up log target once the toolkit is up.
+    installTestLog();
     wxTheApp->CallOnInit();
-    // Logged errors would otherwise come back at idle time as modal boxes.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxSetAssertHandler(failOnAssert);
     installDialogScript();
-    testing::UnitTest::GetInstance()->listeners().Append(new DialogChecker);
+    testing::UnitTest::GetInstance()->listeners().Append(new LeftoverChecker);
 
     int result;
     {

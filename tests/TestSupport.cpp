@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/time.h>
@@ -67,6 +69,68 @@ void installDialogScript()
 {
     static ScriptedModalHook hook;
     hook.Register();
+}
+
+namespace {
+
+std::vector<ExpectLoggedError*>& expectedErrors()
+{
+    static std::vector<ExpectLoggedError*> expected;
+    return expected;
+}
+
+class TestLog : public wxLogStderr {
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
+    {
+        wxLogStderr::DoLogRecord(level, message, info);
+        // Fatal errors never get here: wx shows them in its last-resort box
+        // and aborts.
+        if (level > wxLOG_Error)
+            return;
+        for (ExpectLoggedError* expected : expectedErrors())
+            if (expected->accepts(message))
+                return;
+        // Reported where the error was logged, when wx knows that place.
+        if (info.filename)
+            ADD_FAILURE_AT(info.filename, info.line) << "unexpected logged error: " << message;
+        else
+            ADD_FAILURE() << "unexpected logged error: " << message;
+    }
+};
+
+} // namespace
+
+ExpectLoggedError::ExpectLoggedError(const wxString& part) : part(part)
+{
+    expectedErrors().push_back(this);
+}
+
+ExpectLoggedError::~ExpectLoggedError()
+{
+    flushTestLog();
+    auto& expected = expectedErrors();
+    expected.erase(std::remove(expected.begin(), expected.end(), this), expected.end());
+    if (matched == 0)
+        ADD_FAILURE() << "expected a logged error containing \"" << part << "\", none was logged";
+}
+
+bool ExpectLoggedError::accepts(const wxString& message)
+{
+    if (!message.Contains(part))
+        return false;
+    ++matched;
+    return true;
+}
+
+void installTestLog()
+{
+    delete wxLog::SetActiveTarget(new TestLog);
+}
+
+void flushTestLog()
+{
+    wxLog::FlushActive();
 }
 
 wxImage composeFrame(SudokuFrame& frame)

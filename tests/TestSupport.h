@@ -52,6 +52,33 @@ private:
 
 void installDialogScript();
 
+// A logged wx error (wxLogError and the like) fails the running test unless
+// the test expects it. While an ExpectLoggedError lives, errors whose text
+// contains its part are accepted; when it goes, it fails the test if none came.
+//     ExpectLoggedError expect(wxT("no browser"));
+class ExpectLoggedError {
+public:
+    explicit ExpectLoggedError(const wxString& part);
+    ~ExpectLoggedError();
+    ExpectLoggedError(const ExpectLoggedError&) = delete;
+    ExpectLoggedError& operator=(const ExpectLoggedError&) = delete;
+
+    // Called by the log target.
+    bool accepts(const wxString& message);
+
+private:
+    wxString part;
+    int matched = 0;
+};
+
+// Sends every log message to stderr (the toolkit's own target would show them
+// as modal boxes at idle time) and reports logged errors as above. Installed
+// before the toolkit starts, so its start-up messages are seen too.
+void installTestLog();
+// Delivers what other threads logged (wx holds that back for the main
+// thread), so it counts for the running test.
+void flushTestLog();
+
 // The picture the frame would paint now, composed exactly as the paint handler
 // does it, read back as an image.
 wxImage composeFrame(SudokuFrame& frame);
