@@ -33,17 +33,12 @@ const long gameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
 
 TEST(Application, StartShowsTheGameWindowAsTopWindow)
 {
-    // An application object makes itself the global one while it lives and
-    // clears that when it goes; the test run's own must come back after.
-    wxAppConsole* testApp = wxApp::GetInstance();
-    struct RestoreApp {
-        wxAppConsole* app;
-        ~RestoreApp() { wxApp::SetInstance(app); }
-    } restore{testApp};
-
-    Project2DlgApp app;
-    ASSERT_TRUE(app.OnInit());
-    auto* frame = dynamic_cast<SudokuFrame*>(app.GetTopWindow());
+    // The test run's application object is a Project2DlgApp whose own start-up
+    // opens nothing; run the game's start-up on it.
+    auto* app = dynamic_cast<Project2DlgApp*>(wxApp::GetInstance());
+    ASSERT_NE(app, nullptr);
+    ASSERT_TRUE(app->Project2DlgApp::OnInit());
+    auto* frame = dynamic_cast<SudokuFrame*>(app->GetTopWindow());
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetId(), 1);
@@ -56,7 +51,7 @@ TEST(Application, StartShowsTheGameWindowAsTopWindow)
     EXPECT_EQ(frame->GetIcon().GetWidth(), 32);
     EXPECT_EQ(frame->GetIcon().GetHeight(), 32);
     EXPECT_TRUE(frame->AcceptsFocus());
-    EXPECT_EQ(app.OnExit(), 0);
+    EXPECT_EQ(app->Project2DlgApp::OnExit(), 0);
     destroyFrame(frame);
 }
 

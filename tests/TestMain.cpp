@@ -8,6 +8,7 @@
 #include <wx/apptrait.h>
 #include <wx/evtloop.h>
 
+#include "Project2App.h"
 #include "TestSupport.h"
 
 namespace {
@@ -25,7 +26,10 @@ public:
     }
 };
 
-class TestApp : public wxApp {
+// The game's own application class, so the one application object of the run
+// is the real one. It opens no window at start-up: the start-up test runs the
+// game's OnInit itself.
+class TestApp : public Project2DlgApp {
 public:
     bool OnInit() override { return true; }
 
