@@ -99,16 +99,33 @@ TEST(Window, ArtworkIsLoadedAtItsSizes)
     destroyFrame(frame);
 }
 
+namespace {
+
+// Only the table of SudokuFrame itself, without the ones it inherits.
+struct SudokuFrameOwnTable : SudokuFrame {
+    static wxEventTable& get() { return const_cast<wxEventTable&>(sm_eventTable); }
+};
+
+} // namespace
+
 TEST(Window, CloseDestroysTheFrameWithoutAQuestion)
 {
     SudokuFrame* frame = makeGameFrame();
     frame->Show(true);
     wxWeakRef<SudokuFrame> alive(frame);
-    // A close that could be vetoed is still honoured.
-    EXPECT_TRUE(frame->Close(false));
+    // wx's own default for top-level windows also destroys them on close, so
+    // deliver the close through the frame's own table alone: it must be
+    // handled there. A close that could be vetoed is still honoured.
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, frame->GetId());
+    close.SetEventObject(frame);
+    close.SetCanVeto(true);
+    EXPECT_TRUE(frame->SearchEventTable(SudokuFrameOwnTable::get(), close));
+    EXPECT_FALSE(close.GetVeto());
     flushEvents();
     EXPECT_FALSE(alive);
     EXPECT_TRUE(DialogScript::instance().shown().empty());
+    if (alive)
+        destroyFrame(frame);
 }
 
 TEST(Window, EraseBackgroundIsSwallowed)
