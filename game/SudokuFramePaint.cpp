@@ -29,6 +29,17 @@ void SudokuFrame::composeScreen(wxMemoryDC& dc)
         dc.DrawBitmap(pausedBgBitmap, 0, 0, false);
     } else if (isHelpShown) {
         dc.DrawBitmap(helpBitmap, 0, 0, false);
+        drawHelpUnderlines(dc);
+    } else {
+        // Later layers cover earlier ones: a hover box hides the cell's
+        // artwork but not its digit, and the selection bar shows on it.
+        drawCellRollovers(dc);
+        drawUnderlines(dc);
+        drawSelectedCell(dc);
+        drawCurrentSudoku(dc);
+        drawPuzzleTime(dc);
+        drawPencilRollovers(dc);
+        drawCurrentPencilMarks(dc);
+        drawCurrentLevel(dc);
     }
-    // Otherwise the game screen, which for now is the background alone.
 }
