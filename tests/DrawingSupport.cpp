@@ -1,0 +1,114 @@
+#include "DrawingSupport.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+
+namespace {
+
+bool sameAt(const wxImage& a, const wxImage& b, int x, int y)
+{
+    return a.GetRed(x, y) == b.GetRed(x, y) && a.GetGreen(x, y) == b.GetGreen(x, y) &&
+           a.GetBlue(x, y) == b.GetBlue(x, y);
+}
+
+} // namespace
+
+wxRect inkBox(const wxImage& picture, const wxImage& background, const wxRect& area)
+{
+    wxRect box;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            if (!sameAt(picture, background, x, y))
+                box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
+    return box;
+}
+
+long countDifferentPixels(const wxImage& a, const wxImage& b, const wxRect& area)
+{
+    long differing = 0;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+            differing += !sameAt(a, b, x, y);
+    return differing;
+}
+
+wxColour darkestPixel(const wxImage& image, const wxRect& area)
+{
+    wxColour darkest(255, 255, 255);
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x) {
+            const wxColour c = pixelAt(image, x, y);
+            if (c.Red() + c.Green() + c.Blue() < darkest.Red() + darkest.Green() + darkest.Blue())
+                darkest = c;
+        }
+    return darkest;
+}
+
+wxImage drawnOver(const wxBitmap& background, const std::function<void(wxDC&)>& draw)
+{
+    wxBitmap canvas(background);
+    {
+        wxMemoryDC dc;
+        dc.SelectObject(canvas);
+        draw(dc);
+        dc.SelectObject(wxNullBitmap);
+    }
+    return canvas.ConvertToImage();
+}
+
+void drawText(wxDC& dc, const wxString& text, const wxFont& font, const wxColour& colour, int x, int y)
+{
+    dc.SetFont(font);
+    dc.SetTextForeground(colour);
+    dc.DrawText(text, x, y);
+}
+
+void expectSameDrawing(const wxImage& picture, const wxImage& expected, const wxImage& background,
+                       const wxRect& area)
+{
+    EXPECT_EQ(inkBox(picture, background, area), inkBox(expected, background, area)) << "ink out of place";
+    EXPECT_EQ(countDifferentPixels(picture, expected, area), 0) << "pixels differ inside " << area.x << ","
+                                                               << area.y << " " << area.width << "x"
+                                                               << area.height;
+}
+
+SudokuFrame* DrawingTest::frame = nullptr;
+wxImage DrawingTest::background;
+
+void DrawingTest::SetUpTestSuite()
+{
+    frame = makeGameFrame();
+    frame->blinkTimer->Stop();
+    background = frame->bgBitmap.ConvertToImage();
+}
+
+void DrawingTest::TearDownTestSuite()
+{
+    destroyFrame(frame);
+    frame = nullptr;
+}
+
+void DrawingTest::SetUp()
+{
+    SudokuFrame& f = *frame;
+    f.isPaused = f.isHelpShown = f.isFinished = false;
+    for (bool* flag : {&f.underlineHelp, &f.underlineVisitSite, &f.underlineHint, &f.underlinePause,
+                       &f.underlineReset, &f.underlineEasy, &f.underlineMedium, &f.underlineHard,
+                       &f.underlineBackToGame, &f.underlineCheckUpdates})
+        *flag = false;
+    f.cellRollover = f.paperRollover = f.selectedCell = f.hintCell = f.hintCountdown = -1;
+    f.selectedBlinkOn = true;
+    f.currentLevel = 1;
+    f.puzzleTime = 0.0;
+    for (int i = 0; i < 81; ++i) {
+        f.currentPuzzle[i] = 0;
+        f.givenPuzzle[i] = 0;
+        for (int k = 0; k < 9; ++k)
+            f.pencilMarks[i][k] = 0;
+    }
+}
+
+void PrintTo(const wxRect& rect, std::ostream* os)
+{
+    *os << "(" << rect.x << ", " << rect.y << ") " << rect.width << "x" << rect.height;
+}

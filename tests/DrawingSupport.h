@@ -1,0 +1,53 @@
+#ifndef GRIDMOOR_DRAWINGSUPPORT_H
+#define GRIDMOOR_DRAWINGSUPPORT_H
+
+// Reading the game's drawing back from composed pictures: where ink lies and
+// how it compares with the same drawing done here on the same background.
+// Text is compared with text rendered here by the same fonts, so the checks
+// follow whatever faces the system resolves the fonts to.
+
+#include <functional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+#include <wx/dc.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
+#include "TestSupport.h"
+
+// Bounding box of the pixels of picture that differ from background inside
+// area; an empty rectangle when there are none.
+wxRect inkBox(const wxImage& picture, const wxImage& background, const wxRect& area);
+// Pixels inside area that differ between a and b.
+long countDifferentPixels(const wxImage& a, const wxImage& b, const wxRect& area);
+// The darkest pixel (least R + G + B) inside area.
+wxColour darkestPixel(const wxImage& image, const wxRect& area);
+
+// background with draw() applied through a memory DC in its fresh state, as
+// the paint handler hands it to the layers.
+wxImage drawnOver(const wxBitmap& background, const std::function<void(wxDC&)>& draw);
+void drawText(wxDC& dc, const wxString& text, const wxFont& font, const wxColour& colour, int x, int y);
+
+// Inside area, picture holds exactly what expected holds: first the ink's
+// place (reported as boxes), then every pixel.
+void expectSameDrawing(const wxImage& picture, const wxImage& expected, const wxImage& background,
+                       const wxRect& area);
+
+// One frame for a whole suite, its timer stopped so that only tick() moves
+// it, and reset before each test to an empty board with nothing hovered,
+// selected or hinted, on the game screen at 00:00:00.
+class DrawingTest : public testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static SudokuFrame* frame;
+    static wxImage background; // the game screen's artwork
+};
+
+void PrintTo(const wxRect& rect, std::ostream* os);
+
+#endif
