@@ -63,6 +63,17 @@ void BM_BuildFrame(benchmark::State& state)
 BENCHMARK(BM_BuildFrame)->Unit(benchmark::kMillisecond);
 
 // What the paint handler does, onto the real window.
+void paintOnce(SudokuFrame* frame)
+{
+    wxClientDC windowDC(frame);
+    wxMemoryDC memoryDC;
+    wxBitmap picture = frame->composePicture(memoryDC);
+    windowDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
+    memoryDC.SelectObject(wxNullBitmap);
+}
+
+// The least each screen draws: on the game screen an empty board, so only
+// the clock, the level caption and the picker digits go over the artwork.
 void BM_ComposeAndBlit(benchmark::State& state)
 {
     SudokuFrame* frame = newGameFrame();
@@ -70,17 +81,49 @@ void BM_ComposeAndBlit(benchmark::State& state)
     frame->isHelpShown = state.range(0) == 1;
     frame->isPaused = state.range(0) == 2;
     state.SetLabel(frame->isPaused ? "paused" : frame->isHelpShown ? "help" : "game");
-    for (auto _ : state) {
-        wxClientDC windowDC(frame);
-        wxMemoryDC memoryDC;
-        wxBitmap picture = frame->composePicture(memoryDC);
-        windowDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
-        memoryDC.SelectObject(wxNullBitmap);
-    }
+    for (int i = 0; i < 81; ++i)
+        frame->currentPuzzle[i] = frame->givenPuzzle[i] = 0;
+    for (auto _ : state)
+        paintOnce(frame);
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
 BENCHMARK(BM_ComposeAndBlit)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// A busy game screen: every open cell shows a digit (one of them the hint)
+// or all nine marks, with a hover box, the selection bar, the picker's hover
+// box and dark digits, an underline and the clock.
+void BM_ComposeAndBlitBusyBoard(benchmark::State& state)
+{
+    SudokuFrame* frame = newGameFrame();
+    // No tick may change the picture between iterations.
+    frame->blinkTimer->Stop();
+    frame->Show(true);
+    for (int i = 0; i < 81; ++i) {
+        if (frame->givenPuzzle[i] != 0)
+            continue;
+        const bool filled = i % 2 == 0;
+        frame->currentPuzzle[i] = filled ? frame->solutionPuzzle[i] : 0;
+        for (int k = 0; k < 9; ++k)
+            frame->pencilMarks[i][k] = filled ? 0 : 1;
+        if (filled && frame->hintCell == -1)
+            frame->hintCell = i;
+        else if (!filled && frame->selectedCell == -1)
+            frame->selectedCell = i;
+        else if (!filled)
+            frame->cellRollover = i;
+    }
+    frame->selectedBlinkOn = true;
+    frame->paperRollover = 4;
+    frame->underlineMedium = true;
+    frame->puzzleTime = 3725.5;
+    state.SetLabel("busy game");
+    for (auto _ : state)
+        paintOnce(frame);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_ComposeAndBlitBusyBoard)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
