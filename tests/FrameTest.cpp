@@ -166,7 +166,12 @@ SudokuFrame* paintFrame = nullptr;
 
 class Painting : public testing::Test {
 protected:
-    static void SetUpTestSuite() { paintFrame = makeGameFrame(); }
+    static void SetUpTestSuite()
+    {
+        paintFrame = makeGameFrame();
+        // A tick would change the game screen while the server paints it.
+        paintFrame->blinkTimer->Stop();
+    }
     static void TearDownTestSuite()
     {
         destroyFrame(paintFrame);
@@ -178,16 +183,33 @@ protected:
         paintFrame->isHelpShown = false;
     }
 
+    // The background with the game's layers over it, in their order.
+    static wxBitmap gameScreen()
+    {
+        wxBitmap canvas(paintFrame->bgBitmap);
+        wxMemoryDC dc(canvas);
+        paintFrame->drawCellRollovers(dc);
+        paintFrame->drawUnderlines(dc);
+        paintFrame->drawSelectedCell(dc);
+        paintFrame->drawCurrentSudoku(dc);
+        paintFrame->drawPuzzleTime(dc);
+        paintFrame->drawPencilRollovers(dc);
+        paintFrame->drawCurrentPencilMarks(dc);
+        paintFrame->drawCurrentLevel(dc);
+        dc.SelectObject(wxNullBitmap);
+        return canvas;
+    }
+
     // Which picture each combination of the screen flags shows.
     struct Screen {
         bool paused, help;
-        const wxBitmap& expected;
+        wxBitmap expected;
         const char* name;
     };
     static std::vector<Screen> screens()
     {
         return {
-            {false, false, paintFrame->bgBitmap, "game screen"},
+            {false, false, gameScreen(), "game screen"},
             {false, true, paintFrame->helpBitmap, "help page"},
             {true, false, paintFrame->pausedBgBitmap, "paused screen"},
             {true, true, paintFrame->pausedBgBitmap, "pause wins over help"},
