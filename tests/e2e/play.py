@@ -1,0 +1,547 @@
+#!/usr/bin/env python3
+"""Plays the first Easy game of the built program with real input.
+
+Usage: play.py --game GAME --source SOURCE_DIR --site-url URL [--shots DIR]
+
+Starts the game on an X display of its own (Xvfb) managed by openbox, as on
+a player's desktop, and drives it with xdotool: real pointer moves, button
+presses and key presses that travel through the X server and GTK like a
+person's. Each effect is read back from the screen (xwd) and compared with
+the committed artwork, polling until it shows or a deadline passes.
+
+Why a window manager: a player has one, and it moves the keyboard focus
+to each message box and back to the game when the box closes. The test
+never focuses a window itself: it checks that the game is the active
+window when it opens, and that keys typed after each box reach the board
+with no click in between.
+
+The web links are caught by a stub browser: a desktop entry made the
+default handler for http and https in a private XDG configuration, so the
+game's real launch path runs and the URL lands in a file.
+
+With --shots, a PNG of the screen is saved after every step. On a failure
+the last screen is saved as e2e-failure.png in the working directory.
+"""
+
+import argparse
+import ctypes
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+DEADLINE = 20.0  # seconds for any one effect; generous for a loaded machine
+SCREEN_W, SCREEN_H = 800, 600
+NEUTRAL = (430, 470)  # over no item, cell or picker square
+
+
+class Failure(Exception):
+    pass
+
+
+def log(message):
+    print(f"[{time.monotonic() - START:6.1f}s] {message}", flush=True)
+
+
+START = time.monotonic()
+
+# ---------------------------------------------------------------- pictures
+
+
+class Picture:
+    """An RGB picture as three planes of bytes, row-major."""
+
+    def __init__(self, width, height, red, green, blue):
+        self.width, self.height = width, height
+        self.planes = (red, green, blue)
+
+    def rgb(self, x, y):
+        i = y * self.width + x
+        return tuple(plane[i] for plane in self.planes)
+
+    def crop(self, x0, y0, width, height):
+        planes = []
+        for plane in self.planes:
+            rows = [plane[(y0 + y) * self.width + x0:(y0 + y) * self.width + x0 + width] for y in range(height)]
+            planes.append(b"".join(rows))
+        return Picture(width, height, *planes)
+
+    def save_png(self, path):
+        interleaved = bytearray(self.width * self.height * 3)
+        for channel, plane in enumerate(self.planes):
+            interleaved[channel::3] = plane
+        stride = self.width * 3
+        raw = b"".join(b"\x00" + bytes(interleaved[y * stride:(y + 1) * stride]) for y in range(self.height))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) +
+                      chunk(b"IEND", b""))
+
+
+def load_xpm(path):
+    """The committed artwork, decoded: every colour is a plain #RRGGBB."""
+    text = open(path, encoding="ascii").read()
+    strings = [s.replace('\\"', '"').replace("\\\\", "\\") for s in re.findall(r'"((?:[^"\\]|\\.)*)"', text)]
+    width, height, colours, per_pixel = (int(v) for v in strings[0].split()[:4])
+    palette = {}
+    for line in strings[1:1 + colours]:
+        key, spec = line[:per_pixel], line[per_pixel:].split()
+        value = spec[spec.index("c") + 1]
+        if not re.fullmatch(r"#[0-9A-Fa-f]{6}", value):
+            raise Failure(f"{path}: colour {value!r} is not #RRGGBB")
+        palette[key] = tuple(int(value[i:i + 2], 16) for i in (1, 3, 5))
+    planes = [bytearray(width * height) for _ in range(3)]
+    for y, row in enumerate(strings[1 + colours:1 + colours + height]):
+        for x in range(width):
+            r, g, b = palette[row[x * per_pixel:(x + 1) * per_pixel]]
+            i = y * width + x
+            planes[0][i], planes[1][i], planes[2][i] = r, g, b
+    return Picture(width, height, *(bytes(p) for p in planes))
+
+
+def differing(a, b, x0, y0, x1, y1, ax=0, ay=0, tolerance=60):
+    """Pixels of a's box x0..x1, y0..y1 (inclusive) that differ from b's box
+    at the same place shifted by (ax, ay) in any channel by more than tolerance."""
+    count = 0
+    for y in range(y0, y1 + 1):
+        for x in range(x0, x1 + 1):
+            pa, pb = a.rgb(x, y), b.rgb(x + ax, y + ay)
+            if max(abs(pa[c] - pb[c]) for c in range(3)) > tolerance:
+                count += 1
+    return count
+
+
+def count_differences(a, b):
+    """Pixels that differ at all between two pictures of the same size."""
+    count = 0
+    for y in range(a.height):
+        rows = [plane[y * a.width:(y + 1) * a.width] for plane in a.planes + b.planes]
+        if rows[:3] != rows[3:]:
+            count += sum(1 for x in range(a.width) if any(rows[c][x] != rows[c + 3][x] for c in range(3)))
+    return count
+
+
+def dark(pixel, limit=60):
+    return max(pixel) < limit
+
+
+# ---------------------------------------------------------------- the display
+
+
+class Desktop:
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.processes = []
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-noreset",
+             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        self.processes.append(self.xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=f":{number}", GDK_BACKEND="x11")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        ready = os.path.join(workdir, "openbox-ready")
+        self.processes.append(subprocess.Popen(
+            ["openbox", "--sm-disable", "--startup", f"touch {ready}"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_until("openbox to start", lambda: os.path.exists(ready))
+        log(f"display :{number} with openbox")
+
+    def start(self, argv, env, output):
+        process = subprocess.Popen(argv, env=dict(self.env, **env), stdout=output, stderr=subprocess.STDOUT)
+        self.processes.append(process)
+        return process
+
+    def xdotool(self, *args):
+        result = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True,
+                                timeout=30)
+        return result.stdout.split()
+
+    def grab(self, window=None):
+        """The whole screen, or one window, as the X server holds it now."""
+        which = ["-id", str(window)] if window else ["-root"]
+        data = subprocess.run(["xwd", *which, "-silent"], env=self.env, capture_output=True, check=True,
+                              timeout=30).stdout
+        header = struct.unpack(">25I", data[:100])
+        (header_size, _, _, _, width, height, _, byte_order, _, _, _, bits_per_pixel, bytes_per_line, _,
+         red_mask, _, blue_mask) = header[:17]
+        colour_count = header[19]
+        # Depth 24 comes packed in three bytes a pixel or padded to four,
+        # depending on the visual xwd is handed.
+        size = bits_per_pixel // 8
+        if size not in (3, 4) or red_mask != 0xFF0000 or blue_mask != 0xFF:
+            raise Failure(f"unexpected screen format: {bits_per_pixel} bits, masks {red_mask:x}/{blue_mask:x}")
+        pixels = data[header_size + 12 * colour_count:]
+        rows = b"".join(pixels[y * bytes_per_line:y * bytes_per_line + size * width] for y in range(height))
+        # Least significant byte first: blue, green, red (and a pad byte).
+        order = (2, 1, 0) if byte_order == 0 else (size - 3, size - 2, size - 1)
+        return Picture(width, height, *(rows[offset::size] for offset in order))
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+
+def wait_until(what, condition, deadline=DEADLINE):
+    end = time.monotonic() + deadline
+    while not condition():
+        if time.monotonic() > end:
+            raise Failure(f"timed out after {deadline:.0f} s waiting for {what}")
+        time.sleep(0.05)
+
+
+# ---------------------------------------------------------------- the game
+
+
+def cell_rect(i):
+    return 19 + 44 * (i % 9), 76 + 43 * (i // 9)
+
+
+def picker_rect(k):
+    return 468 + 35 * (k % 3), 217 + 35 * (k // 3)
+
+
+class Game:
+    def __init__(self, desktop, executable, source_dir, home, shots_dir):
+        self.desktop = desktop
+        self.shots_dir = shots_dir
+        self.shot_number = 0
+        self.last_screen = None
+        art = os.path.join(source_dir, "art")
+        self.background = load_xpm(os.path.join(art, "bg.xpm"))
+        self.paused_screen = load_xpm(os.path.join(art, "paused-bg.xpm"))
+        self.help_page = load_xpm(os.path.join(art, "help.xpm"))
+        self.easy_caption = load_xpm(os.path.join(art, "easy-level.xpm"))
+
+        env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+               "XDG_DATA_HOME": os.path.join(home, "data"), "XDG_CACHE_HOME": os.path.join(home, "cache")}
+        self.output_path = os.path.join(home, "game-output.txt")
+        with open(self.output_path, "w") as output:
+            self.process = desktop.start([executable], env, output)
+        self.window = None
+
+        def found():
+            ids = desktop.xdotool("search", "--onlyvisible", "--name", r"^Gridmoor - Version 1\.0$")
+            self.window = ids[0] if ids else None
+            return self.window is not None
+
+        wait_until("the game window", found)
+        self.origin = None
+        wait_until("the game window to settle and show its background", self.locate)
+        log(f"game window {self.window}, client area at {self.origin}")
+
+    def locate(self):
+        """Finds the client area's top-left on the screen. The window moves
+        once after it opens (centred again with its decorations), so the place
+        counts only when it is the same twice and the artwork shows there."""
+        self.desktop.xdotool("mousemove", "--window", self.window, 0, 0)
+        location = dict(item.split(":") for item in self.desktop.xdotool("getmouselocation"))
+        origin = int(location["x"]), int(location["y"])
+        settled = origin == self.origin
+        self.origin = origin
+        return settled and differing(self.screen(), self.background, 0, 0, 80, 60, tolerance=0) == 0
+
+    # What is on the screen now, as the 640 x 480 client area.
+    def screen(self):
+        whole = self.desktop.grab()
+        self.last_screen = whole
+        return whole.crop(self.origin[0], self.origin[1], 640, 480)
+
+    def wait_for(self, what, condition):
+        state = {}
+
+        def check():
+            state["screen"] = self.screen()
+            return condition(state["screen"])
+
+        wait_until(what, check)
+        log(f"saw {what}")
+        self.save_step(what)
+        return state["screen"]
+
+    def save_step(self, what):
+        if self.shots_dir and self.last_screen:
+            self.shot_number += 1
+            name = re.sub(r"[^a-z0-9]+", "-", what.lower()).strip("-")[:60]
+            self.last_screen.save_png(os.path.join(self.shots_dir, f"{self.shot_number:02d}-{name}.png"))
+
+    # Input. A pointer that jumps and moves again at once can lose the second
+    # motion, so every move is two moves a little apart.
+    def move(self, x, y):
+        self.desktop.xdotool("mousemove", "--window", self.window, x - 2, y - 1)
+        self.desktop.xdotool("mousemove", "--window", self.window, x, y)
+
+    def click(self):
+        self.desktop.xdotool("click", "1")
+
+    def keys(self, *names):
+        self.desktop.xdotool("key", "--delay", "40", *names)
+
+    def active_window(self):
+        ids = self.desktop.xdotool("getactivewindow")
+        return ids[0] if ids else None
+
+    # Reading the game screen. Cells that show nothing look exactly like the
+    # background, so every check compares with it.
+    def shows_digit(self, screen, cell):
+        x, y = cell_rect(cell)
+        return differing(screen, self.background, x + 12, y + 8, x + 32, y + 30) >= 8
+
+    def shows_pencil_mark(self, screen, cell, k):
+        x, y = cell_rect(cell)
+        x += 7 + 10 * (k % 3)
+        y += 3 + 10 * (k // 3)
+        return differing(screen, self.background, x, y, x + 8, y + 9) >= 3
+
+    def cell_hovered(self, screen, cell):
+        x, y = cell_rect(cell)
+        return all(dark(screen.rgb(px, py)) for px, py in ((x + 20, y), (x, y + 20), (x + 39, y + 20)))
+
+    def picker_hovered(self, screen, k):
+        x, y = picker_rect(k)
+        return all(dark(screen.rgb(px, py)) for px, py in ((x + 14, y + 2), (x + 2, y + 14)))
+
+    def bar_under(self, screen, cell):
+        x, y = cell_rect(cell)
+        return all(dark(screen.rgb(x + dx, y + dy)) for dx in (11, 20, 29) for dy in (35, 36))
+
+    def underlined(self, screen, x1, x2, y, picture=None):
+        picture = picture or self.background
+        inside = range(x1 + 2, x2 - 1)
+        return all(dark(screen.rgb(x, y)) for x in inside) and not all(dark(picture.rgb(x, y)) for x in inside)
+
+    def caption_is_easy(self, screen):
+        return differing(screen, self.easy_caption, 473, 148, 582, 164, -473, -148, tolerance=8) == 0
+
+    # Steps made of the above.
+    def press_item(self, name, x, y, underline, picture=None):
+        self.move(x, y)
+        self.wait_for(f"{name} underlined", lambda s: self.underlined(s, *underline, picture=picture))
+        self.click()
+
+    def select_cell(self, cell):
+        x, y = cell_rect(cell)
+        self.move(x + 20, y + 20)
+        self.wait_for(f"the hover box on cell {cell}", lambda s: self.cell_hovered(s, cell))
+        self.click()
+        self.wait_for(f"the selection bar under cell {cell}", lambda s: self.bar_under(s, cell))
+
+    def wait_for_box(self, what):
+        """The message box that has just opened: the window manager makes it the active window."""
+        box = {}
+
+        def opened():
+            active = self.active_window()
+            if active and active != self.window:
+                box["id"] = active
+                return True
+            return False
+
+        wait_until(what, opened)
+
+        def painted():
+            inside = self.desktop.grab(box["id"])
+            return len(set(inside.planes[0])) > 1
+
+        wait_until(f"{what} to be painted", painted)
+        inside = self.desktop.grab(box["id"])
+        log(f"saw {what} (window {box['id']}, {inside.height} pixels high)")
+        self.screen()
+        self.save_step(what)
+        # The box has a visual of its own, which a grab of the root window
+        # shows black; keep its picture too.
+        if self.shots_dir:
+            inside.save_png(os.path.join(self.shots_dir, f"{self.shot_number:02d}-box.png"))
+        return box["id"], inside.height
+
+    def wait_for_box_gone(self):
+        # The window manager hands the focus back once the box has gone.
+        wait_until("the box to close and the game to be active again", lambda: self.active_window() == self.window)
+
+
+def first_easy_record(source_dir):
+    """The record the game deals first: record rand() % 10000 of the Easy bank,
+    with the C library's rand() never seeded, as in the game."""
+    draw = ctypes.CDLL(None).rand()
+    with open(os.path.join(source_dir, "puzzles", "easy.bank"), encoding="ascii") as bank:
+        line = bank.read().split()[draw % 10000]
+    return [int(c) for c in line[:81]], [int(c) for c in line[81:]]
+
+
+def play(game, puzzle, solution, urls_file):
+    open_cells = [i for i in range(81) if puzzle[i] == 0]
+    game.move(*NEUTRAL)
+    screen = game.wait_for("the first Easy puzzle's givens", lambda s: all(
+        game.shows_digit(s, i) == (puzzle[i] != 0) for i in range(81)))
+    if not game.caption_is_easy(screen):
+        raise Failure("the level caption is not Easy")
+    if game.active_window() != game.window:
+        raise Failure("the game window does not have the focus when it opens")
+
+    # The two web links, each on its own screen.
+    game.press_item("the visit-site link", 600, 85, (501, 625, 93))
+    wait_until("the visit page to open", lambda: os.path.exists(urls_file))
+    game.press_item("Help", 450, 85, (440, 471, 93))
+    game.move(*NEUTRAL)
+    game.wait_for("the help page", lambda s: count_differences(s, game.help_page) == 0)
+    game.press_item("Check for Updates", 400, 440, (360, 482, 450), game.help_page)
+    wait_until("the update page to open", lambda: len(open(urls_file).read().split()) == 2)
+    game.press_item("Back to Game", 200, 440, (189, 284, 450), game.help_page)
+    game.move(*NEUTRAL)
+    game.wait_for("the game screen again", lambda s: count_differences(s, game.help_page) > 10000 and
+                  game.shows_digit(s, [i for i in range(81) if puzzle[i]][0]))
+
+    # A digit typed into a cell.
+    a, b, c = open_cells[:3]
+    game.select_cell(a)
+    game.keys(str(solution[a]))
+    game.wait_for(f"{solution[a]} in cell {a}", lambda s: game.shows_digit(s, a))
+
+    # A pencil mark.
+    mark = 4
+    game.select_cell(b)
+    x, y = picker_rect(mark)
+    game.move(x + 12, y + 12)
+    game.wait_for(f"the hover box on picker square {mark}", lambda s: game.picker_hovered(s, mark))
+    game.click()
+    game.wait_for(f"pencil mark {mark + 1} in cell {b}", lambda s: game.shows_pencil_mark(s, b, mark))
+
+    # Pause, then a press anywhere resumes.
+    game.press_item("Pause", 520, 120, (499, 534, 127))
+    game.wait_for("the paused screen", lambda s: count_differences(s, game.paused_screen) == 0)
+    game.move(*cell_rect(40))
+    game.click()
+    game.wait_for("the game screen after the pause", lambda s: game.shows_digit(s, a) and
+                  game.shows_pencil_mark(s, b, mark))
+
+    # The leave-game question, answered No, then closed with Escape. Each
+    # time the board stays, and the keyboard comes back to the game.
+    for answer, keys in (("alt+n", [str(solution[b])]), ("Escape", ["Right", str(solution[c])])):
+        game.press_item("Play Medium", 300, 30, (287, 398, 46))
+        box, _ = game.wait_for_box(f"the leave-game question (to answer with {answer})")
+        if box not in game.desktop.xdotool("search", "--onlyvisible", "--name", "^Leave game$"):
+            raise Failure("the box that opened is not the leave-game question")
+        game.keys(answer)
+        game.wait_for_box_gone()
+        if box in game.desktop.xdotool("search", "--onlyvisible", "--name", "^Leave game$"):
+            raise Failure("the leave-game question is still open")
+        game.keys(*keys)
+        filled = b if answer == "alt+n" else c
+        screen = game.wait_for(f"cell {filled} typed into after the box", lambda s: game.shows_digit(s, filled))
+        if not (game.caption_is_easy(screen) and game.shows_digit(screen, a)):
+            raise Failure("the game changed although the player kept it")
+
+    # The rest of the board, with the arrow keys jumping over the givens. The
+    # last cell gets a wrong digit first: the board is full and the game says
+    # it is not correct; then the right one completes it.
+    rest = open_cells[3:]
+    game.select_cell(rest[0])
+    keys = []
+    for cell in rest[:-1]:
+        keys += [str(solution[cell]), "Right"]
+    last = rest[-1]
+    wrong = solution[last] % 9 + 1
+    game.keys(*keys, str(wrong))
+    box, wrong_height = game.wait_for_box("the not-correct notice")
+    game.keys("Return")
+    game.wait_for_box_gone()
+    game.keys(str(solution[last]))
+    box, right_height = game.wait_for_box("the congratulation")
+    # The notice has two lines of text, the congratulation one.
+    if right_height >= wrong_height:
+        raise Failure(f"the last box ({right_height} pixels) is no shorter than the not-correct notice "
+                      f"({wrong_height}): not the congratulation")
+    game.keys("Return")
+    game.wait_for_box_gone()
+    game.move(*NEUTRAL)
+    game.wait_for("the solved board", lambda s: all(game.shows_digit(s, i) for i in range(81)))
+
+    urls = open(urls_file).read().split()
+    return urls
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Plays Gridmoor's first Easy game with real input.")
+    parser.add_argument("--game", required=True, help="the built game")
+    parser.add_argument("--source", required=True, help="the source tree, for the artwork and the bank")
+    parser.add_argument("--site-url", required=True, help="the SiteUrl the game was built with")
+    parser.add_argument("--shots", help="save a PNG of the screen after every step here")
+    args = parser.parse_args()
+    executable, source_dir = os.path.abspath(args.game), os.path.abspath(args.source)
+    shots_dir = os.path.abspath(args.shots) if args.shots else None
+    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xwd") if not shutil.which(tool)]
+    if missing:
+        sys.exit(f"play.py: missing {', '.join(missing)}; run scripts/install-deps")
+    if shots_dir:
+        os.makedirs(shots_dir, exist_ok=True)
+
+    puzzle, solution = first_easy_record(source_dir)
+    workdir = tempfile.mkdtemp(prefix="gridmoor-e2e-")
+    home = os.path.join(workdir, "home")
+    urls_file = os.path.join(workdir, "opened-urls")
+    stub = os.path.join(workdir, "record-url")
+    os.makedirs(os.path.join(home, "config"))
+    os.makedirs(os.path.join(home, "data", "applications"))
+    with open(stub, "w") as out:
+        out.write(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{urls_file}"\n')
+    os.chmod(stub, 0o755)
+    with open(os.path.join(home, "data", "applications", "gridmoor-test-browser.desktop"), "w") as out:
+        out.write("[Desktop Entry]\nType=Application\nName=Test browser\nNoDisplay=true\n"
+                  f"Exec={stub} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n")
+    with open(os.path.join(home, "config", "mimeapps.list"), "w") as out:
+        out.write("[Default Applications]\nx-scheme-handler/http=gridmoor-test-browser.desktop\n"
+                  "x-scheme-handler/https=gridmoor-test-browser.desktop\n")
+
+    desktop = game = None
+    try:
+        desktop = Desktop(workdir)
+        game = Game(desktop, executable, source_dir, home, shots_dir)
+        urls = play(game, puzzle, solution, urls_file)
+        if urls != [args.site_url + "?ref=pc1", args.site_url + "?updatever=1.0"]:
+            raise Failure(f"the web links opened {urls}")
+        log(f"the links opened {urls[0]} and {urls[1]}")
+
+        # A person's close: the window manager asks the window to close.
+        game.keys("alt+F4")
+        try:
+            status = game.process.wait(timeout=DEADLINE)
+        except subprocess.TimeoutExpired:
+            raise Failure("the game did not end when its window was closed")
+        output = open(game.output_path).read()
+        if status != 0:
+            raise Failure(f"the game ended with status {status}: {output}")
+        log("the game closed cleanly; the whole game was played")
+    except Failure as failure:
+        if game and game.last_screen:
+            game.last_screen.save_png("e2e-failure.png")
+            print(f"screen at the failure: {os.path.abspath('e2e-failure.png')}")
+        print(f"FAILED: {failure}", file=sys.stderr)
+        return 1
+    finally:
+        if desktop:
+            desktop.close()
+        shutil.rmtree(workdir, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
