@@ -1,5 +1,7 @@
 #include "XpmDecode.h"
 
+#include <wx/rawbmp.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -54,28 +56,38 @@ bool parseColour(const char* p, std::uint32_t& rgb, bool& isNone)
     return true;
 }
 
-unsigned codeKey(const char* code, int charsPerPixel)
+unsigned codeKey(const char* code, unsigned charsPerPixel)
 {
     const auto first = static_cast<unsigned char>(code[0]);
     return charsPerPixel == 1 ? first : (first << 8) | static_cast<unsigned char>(code[1]);
 }
 
-// False when the array is not in our format or is malformed.
-bool decodeOurs(const char* const* xpm, wxImage& image)
-{
+// An array of ours after its header and colour lines, ready for its pixels.
+struct OurXpm {
     unsigned width = 0, height = 0, colours = 0, charsPerPixel = 0;
+    // Indexed by the code's characters themselves: one read a pixel.
+    std::vector<std::uint32_t> table;
+    bool hasNone = false;
+    std::uint32_t mask = 0; // the colour standing for None, if any
+
+    // False when the array is not in our format or is malformed.
+    bool readColours(const char* const* xpm);
+    // Writes the pixels as RGB rows `stride` bytes apart; false if malformed.
+    bool writePixels(const char* const* xpm, unsigned char* out, std::size_t stride) const;
+};
+
+bool OurXpm::readColours(const char* const* xpm)
+{
     if (std::sscanf(xpm[0], "%u %u %u %u", &width, &height, &colours, &charsPerPixel) != 4)
         return false;
     if (width == 0 || height == 0 || colours == 0 || (charsPerPixel != 1 && charsPerPixel != 2))
         return false;
-
-    // Indexed by the code's characters themselves: one read a pixel.
-    std::vector<std::uint32_t> table(charsPerPixel == 1 ? 0x100 : 0x10000, noColour);
+    table.assign(charsPerPixel == 1 ? 0x100 : 0x10000, noColour);
     // The general reader gives a transparent code an unused colour and masks
     // it: the lowest 0xRRGGBB that no entry holds, where its own entry counts
     // with the colour of the line before it (black if it is the first).
     std::unordered_set<std::uint32_t> used;
-    int noneKey = -1;
+    unsigned noneKey = 0;
     std::uint32_t previous = 0;
     for (unsigned i = 0; i < colours; ++i) {
         const char* line = xpm[1 + i];
@@ -85,44 +97,74 @@ bool decodeOurs(const char* const* xpm, wxImage& image)
         bool isNone = false;
         if (!parseColour(line + charsPerPixel, rgb, isNone))
             return false;
-        const unsigned key = codeKey(line, int(charsPerPixel));
-        if (table[key] != noColour || (isNone && noneKey != -1))
+        const unsigned key = codeKey(line, charsPerPixel);
+        if (table[key] != noColour || (isNone && hasNone))
             return false; // a code defined twice
-        if (isNone)
-            noneKey = int(key);
+        if (isNone) {
+            hasNone = true;
+            noneKey = key;
+        }
         table[key] = rgb;
         used.insert(rgb);
         previous = rgb;
     }
-    if (noneKey != -1) {
-        std::uint32_t mask = 0;
+    if (hasNone) {
         while (used.count(mask))
             ++mask;
-        table[unsigned(noneKey)] = mask;
+        table[noneKey] = mask;
     }
+    return true;
+}
 
-    if (!image.Create(int(width), int(height), false))
-        return false;
-    unsigned char* out = image.GetData();
+bool OurXpm::writePixels(const char* const* xpm, unsigned char* out, std::size_t stride) const
+{
     const std::size_t rowLength = std::size_t(width) * charsPerPixel;
-    for (unsigned y = 0; y < height; ++y) {
+    for (unsigned y = 0; y < height; ++y, out += stride) {
         const char* row = xpm[1 + colours + y];
         if (std::strlen(row) < rowLength)
             return false;
-        for (unsigned x = 0; x < width; ++x, row += charsPerPixel, out += 3) {
-            const std::uint32_t rgb = table[codeKey(row, int(charsPerPixel))];
+        unsigned char* pixel = out;
+        for (unsigned x = 0; x < width; ++x, row += charsPerPixel, pixel += 3) {
+            const std::uint32_t rgb = table[codeKey(row, charsPerPixel)];
             if (rgb == noColour)
                 return false;
-            out[0] = static_cast<unsigned char>(rgb >> 16);
-            out[1] = static_cast<unsigned char>(rgb >> 8);
-            out[2] = static_cast<unsigned char>(rgb);
+            pixel[0] = static_cast<unsigned char>(rgb >> 16);
+            pixel[1] = static_cast<unsigned char>(rgb >> 8);
+            pixel[2] = static_cast<unsigned char>(rgb);
         }
     }
-    if (noneKey != -1) {
-        const std::uint32_t mask = table[unsigned(noneKey)];
-        image.SetMaskColour(mask >> 16, (mask >> 8) & 0xFF, mask & 0xFF);
-    }
     return true;
+}
+
+bool decodeOurs(const char* const* xpm, wxImage& image)
+{
+    OurXpm ours;
+    if (!ours.readColours(xpm) || !image.Create(int(ours.width), int(ours.height), false))
+        return false;
+    if (!ours.writePixels(xpm, image.GetData(), std::size_t(ours.width) * 3))
+        return false;
+    if (ours.hasNone)
+        image.SetMaskColour(ours.mask >> 16, (ours.mask >> 8) & 0xFF, ours.mask & 0xFF);
+    return true;
+}
+
+// Only where the toolkit's native pixels are RGB bytes in that order, and only
+// for arrays without a mask (the toolkit makes the mask from an image).
+bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap)
+{
+    OurXpm ours;
+    if (!ours.readColours(xpm) || ours.hasNone)
+        return false;
+    using Format = wxNativePixelFormat;
+    if (Format::SizePixel != 3 || Format::RED != 0 || Format::GREEN != 1 || Format::BLUE != 2)
+        return false;
+    if (!bitmap.Create(int(ours.width), int(ours.height), 24))
+        return false;
+    wxNativePixelData pixels(bitmap);
+    if (!pixels)
+        return false;
+    auto* first = reinterpret_cast<unsigned char*>(pixels.GetPixels().m_ptr);
+    return ours.writePixels(xpm, first, std::size_t(pixels.GetRowStride()));
 }
 
 } // namespace
@@ -133,4 +175,12 @@ wxImage decodeXpm(const char* const* xpm)
     if (decodeOurs(xpm, image))
         return image;
     return wxImage(xpm);
+}
+
+wxBitmap decodeXpmBitmap(const char* const* xpm)
+{
+    wxBitmap bitmap;
+    if (decodeOursInto(xpm, bitmap))
+        return bitmap;
+    return wxBitmap(decodeXpm(xpm));
 }

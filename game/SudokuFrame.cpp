@@ -70,15 +70,15 @@ void SudokuFrame::CreateGUIControls()
     // Our own decoder makes the same images as the toolkit's XPM reader,
     // which would take most of the start-up time.
     wxIcon icon;
-    icon.CopyFromBitmap(wxBitmap(decodeXpm(icon_xpm)));
+    icon.CopyFromBitmap(decodeXpmBitmap(icon_xpm));
     SetIcon(icon);
 
-    bgBitmap = wxBitmap(decodeXpm(proper_bg_xpm));
-    pausedBgBitmap = wxBitmap(decodeXpm(paused_bg_xpm));
-    helpBitmap = wxBitmap(decodeXpm(help_xpm));
-    easyLevelBitmap = wxBitmap(decodeXpm(easy_level_xpm));
-    mediumLevelBitmap = wxBitmap(decodeXpm(medium_level_xpm));
-    hardLevelBitmap = wxBitmap(decodeXpm(hard_level_xpm));
+    bgBitmap = decodeXpmBitmap(proper_bg_xpm);
+    pausedBgBitmap = decodeXpmBitmap(paused_bg_xpm);
+    helpBitmap = decodeXpmBitmap(help_xpm);
+    easyLevelBitmap = decodeXpmBitmap(easy_level_xpm);
+    mediumLevelBitmap = decodeXpmBitmap(medium_level_xpm);
+    hardLevelBitmap = decodeXpmBitmap(hard_level_xpm);
 }
 
 // A window manager adds its title bar and borders only once the window is

@@ -51,9 +51,11 @@ TEST(XpmDecode, CommittedImagesMatchTheToolkitsReader)
         const wxImage ours = decodeXpm(image.xpm);
         ASSERT_TRUE(ours.IsOk());
         EXPECT_EQ(differenceBetween(ours, wxImage(image.xpm)), "");
-        // And once made into the bitmaps the screen shows.
-        EXPECT_EQ(differenceBetween(wxBitmap(ours).ConvertToImage(),
-                                    wxBitmap(image.xpm).ConvertToImage()), "");
+        // And as the bitmaps the screen shows, also when written straight
+        // into a bitmap.
+        const wxImage toolkitsBitmap = wxBitmap(image.xpm).ConvertToImage();
+        EXPECT_EQ(differenceBetween(wxBitmap(ours).ConvertToImage(), toolkitsBitmap), "");
+        EXPECT_EQ(differenceBetween(decodeXpmBitmap(image.xpm).ConvertToImage(), toolkitsBitmap), "");
     }
 }
 
@@ -125,6 +127,8 @@ TEST(XpmDecode, SmallArraysMatchTheToolkitsReader)
         const wxImage ours = decodeXpm(c.xpm);
         ASSERT_TRUE(ours.IsOk());
         EXPECT_EQ(differenceBetween(ours, wxImage(c.xpm)), "");
+        EXPECT_EQ(differenceBetween(decodeXpmBitmap(c.xpm).ConvertToImage(),
+                                    wxBitmap(c.xpm).ConvertToImage()), "");
     }
     EXPECT_EQ(decodeXpm(noneAfterColours).GetMaskBlue(), 0);
     EXPECT_EQ(decodeXpm(noneFirst).GetMaskBlue(), 1);
