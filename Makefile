@@ -37,6 +37,7 @@ test: build
 bench: configure
 	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $(HEADLESS) $$b || exit 1; done
+	python3 bench/run-all.py $(BUILD)
 
 art: configure
 	cmake --build $(BUILD) -j$(JOBS) --target artgen

@@ -1,0 +1,326 @@
+// Launches a program on the current X display and times, from just before
+// the launch, the mapping of its 640 x 480 window and the first moment that
+// window shows a complete expected picture. The program needs no help: the
+// watcher follows the window through the X server (map events, then damage
+// events, each followed by a read of the window's pixels), so the game is
+// measured exactly as it ships. Afterwards it can read the program's memory
+// and its CPU time, and that of the X server, over a quiet interval.
+//
+//   first_paint [--solid RRGGBB | --reference A.ppm [--reference B.ppm ...]]
+//               [--settle SECONDS] [--idle SECONDS --server-pid PID]
+//               [--timeout SECONDS] -- PROGRAM [ARGS...]
+//
+// Prints one line of key=value pairs: map_ms, paint_ms, and with --settle
+// pss_kib and rss_kib, with --idle cpu_ms and server_cpu_ms.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <poll.h>
+#include <signal.h>
+#include <string>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int width = 640;
+constexpr int height = 480;
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void fail(const std::string& why)
+{
+    std::fprintf(stderr, "first_paint: %s\n", why.c_str());
+    std::exit(2);
+}
+
+// Pixels as 0xRRGGBB, row by row.
+using Picture = std::vector<std::uint32_t>;
+
+Picture readPpm(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int w = 0, h = 0, maxValue = 0;
+    in >> magic >> w >> h >> maxValue;
+    in.get();
+    if (!in || magic != "P6" || w != width || h != height || maxValue != 255)
+        fail(path + ": not a 640 x 480 binary PPM");
+    std::vector<unsigned char> bytes(std::size_t(w) * h * 3);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!in)
+        fail(path + ": truncated");
+    Picture picture(std::size_t(w) * h);
+    for (std::size_t i = 0; i < picture.size(); ++i)
+        picture[i] = (bytes[3 * i] << 16) | (bytes[3 * i + 1] << 8) | bytes[3 * i + 2];
+    return picture;
+}
+
+// Windows come and go while a program starts; requests about one that has
+// just gone fail harmlessly.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+long kibFromRollup(int pid, const char* key)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    const std::size_t keyLength = std::strlen(key);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, keyLength, key) == 0)
+            return std::atol(line.c_str() + keyLength);
+    return -1;
+}
+
+// Time on the CPU of every thread of a process, in nanoseconds. Threads that
+// ended are lost, so take both readings while nothing starts or stops.
+long long cpuNanoseconds(int pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    long long total = 0;
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream in(tasks + "/" + entry->d_name + "/schedstat");
+        long long onCpu = 0;
+        if (in >> onCpu)
+            total += onCpu;
+    }
+    closedir(dir);
+    return total;
+}
+
+struct Options {
+    std::vector<Picture> references;
+    double settleSeconds = -1;
+    double idleSeconds = -1;
+    int serverPid = -1;
+    double timeoutSeconds = 60;
+    char** command = nullptr;
+};
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    int i = 1;
+    auto value = [&](const char* flag) -> std::string {
+        if (i + 1 >= argc)
+            fail(std::string(flag) + " needs a value");
+        return argv[++i];
+    };
+    for (; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--") {
+            options.command = argv + i + 1;
+            break;
+        } else if (flag == "--solid") {
+            const unsigned long rgb = std::strtoul(value("--solid").c_str(), nullptr, 16);
+            options.references.emplace_back(std::size_t(width) * height, std::uint32_t(rgb));
+        } else if (flag == "--reference") {
+            options.references.push_back(readPpm(value("--reference")));
+        } else if (flag == "--settle") {
+            options.settleSeconds = std::atof(value("--settle").c_str());
+        } else if (flag == "--idle") {
+            options.idleSeconds = std::atof(value("--idle").c_str());
+        } else if (flag == "--server-pid") {
+            options.serverPid = std::atoi(value("--server-pid").c_str());
+        } else if (flag == "--timeout") {
+            options.timeoutSeconds = std::atof(value("--timeout").c_str());
+        } else {
+            fail("unknown option " + flag);
+        }
+    }
+    if (!options.command || !options.command[0])
+        fail("no program given after --");
+    if (options.references.empty())
+        fail("no expected picture (--solid or --reference)");
+    if (options.idleSeconds > 0 && options.serverPid <= 0)
+        fail("--idle needs --server-pid");
+    return options;
+}
+
+// Reads a window's pixels through shared memory: one request, no copy over
+// the socket, so watching costs the program under test little.
+class WindowReader {
+public:
+    WindowReader(Display* display, Window window, const XWindowAttributes& attributes)
+        : display(display), window(window)
+    {
+        image = XShmCreateImage(display, attributes.visual, unsigned(attributes.depth), ZPixmap,
+                                nullptr, &segment, width, height);
+        if (!image || image->bits_per_pixel != 32 || image->red_mask != 0xFF0000 ||
+            image->green_mask != 0xFF00 || image->blue_mask != 0xFF)
+            fail("the display is not 24-bit true colour");
+        segment.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * height, IPC_CREAT | 0600);
+        if (segment.shmid < 0)
+            fail("no shared memory");
+        segment.shmaddr = image->data = static_cast<char*>(shmat(segment.shmid, nullptr, 0));
+        segment.readOnly = False;
+        XShmAttach(display, &segment);
+        XSync(display, False);
+        shmctl(segment.shmid, IPC_RMID, nullptr);
+    }
+    ~WindowReader()
+    {
+        XShmDetach(display, &segment);
+        XSync(display, False);
+        shmdt(segment.shmaddr);
+        image->data = nullptr;
+        XDestroyImage(image);
+    }
+
+    bool shows(const std::vector<Picture>& pictures)
+    {
+        if (!XShmGetImage(display, window, image, 0, 0, AllPlanes))
+            return false;
+        for (const Picture& picture : pictures)
+            if (matches(picture))
+                return true;
+        return false;
+    }
+
+private:
+    bool matches(const Picture& picture) const
+    {
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+            const std::uint32_t* expected = picture.data() + std::size_t(y) * width;
+            for (int x = 0; x < width; ++x)
+                if ((row[x] & 0xFFFFFF) != expected[x])
+                    return false;
+        }
+        return true;
+    }
+
+    Display* display;
+    Window window;
+    XImage* image = nullptr;
+    XShmSegmentInfo segment{};
+};
+
+void stop(pid_t child)
+{
+    kill(child, SIGTERM);
+    for (int i = 0; i < 500; ++i) {
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parse(argc, argv);
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        fail("cannot open the display");
+    XSetErrorHandler(ignoreErrors);
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError) || !XShmQueryExtension(display))
+        fail("the X server lacks DAMAGE or MIT-SHM");
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        fail("cannot fork");
+    if (child == 0) {
+        execvp(options.command[0], options.command);
+        std::fprintf(stderr, "first_paint: cannot run %s: %s\n", options.command[0], std::strerror(errno));
+        _exit(127);
+    }
+
+    std::map<Window, Damage> damages;
+    Window target = None;
+    WindowReader* reader = nullptr;
+    double mapMs = -1, paintMs = -1;
+    const int fd = ConnectionNumber(display);
+    while (paintMs < 0) {
+        if (msSince(start) > options.timeoutSeconds * 1000) {
+            stop(child);
+            fail("no complete picture within the time limit");
+        }
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            fail("the program ended before its window showed the picture");
+        if (!XPending(display)) {
+            pollfd ready{fd, POLLIN, 0};
+            poll(&ready, 1, 50);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            // Watched from creation on, so no drawing can slip in before we look.
+            damages[event.xcreatewindow.window] =
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && target == None) {
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
+                attributes.width == width && attributes.height == height) {
+                target = event.xmap.window;
+                mapMs = msSince(start);
+                reader = new WindowReader(display, target, attributes);
+                if (reader->shows(options.references))
+                    paintMs = msSince(start);
+            }
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto* notify = reinterpret_cast<const XDamageNotifyEvent*>(&event);
+            XDamageSubtract(display, notify->damage, None, None);
+            if (notify->drawable == target && reader->shows(options.references))
+                paintMs = msSince(start);
+        }
+    }
+    delete reader;
+    XSelectInput(display, root, 0);
+    for (const auto& [window, damage] : damages)
+        XDamageDestroy(display, damage);
+    XSync(display, False);
+
+    std::printf("map_ms=%.1f paint_ms=%.1f", mapMs, paintMs);
+    if (options.settleSeconds >= 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(options.settleSeconds));
+        std::printf(" pss_kib=%ld rss_kib=%ld", kibFromRollup(child, "Pss:"), kibFromRollup(child, "Rss:"));
+    }
+    if (options.idleSeconds > 0) {
+        const long long cpuBefore = cpuNanoseconds(child);
+        const long long serverBefore = cpuNanoseconds(options.serverPid);
+        std::this_thread::sleep_for(std::chrono::duration<double>(options.idleSeconds));
+        const long long cpuAfter = cpuNanoseconds(child);
+        const long long serverAfter = cpuNanoseconds(options.serverPid);
+        std::printf(" cpu_ms=%.1f server_cpu_ms=%.1f", (cpuAfter - cpuBefore) / 1e6,
+                    (serverAfter - serverBefore) / 1e6);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    stop(child);
+    XCloseDisplay(display);
+    return 0;
+}

@@ -1,0 +1,223 @@
+// Paint and decode costs next to their floors, for run-all.py's table.
+//
+// A paint here is the real thing: Refresh and Update make the toolkit run the
+// window's own paint handler at once, and the X server is waited for, so each
+// iteration costs what the window costs on screen. The floor is a window of
+// the same size whose handler blits the background alone.
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "Artwork.h"
+#include "BenchBoards.h"
+#include "SudokuFrame.h"
+#include "XpmDecode.h"
+
+namespace {
+
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+struct Image {
+    const char* name;
+    const char* const* xpm;
+};
+const Image images[] = {
+    {"bg", proper_bg_xpm},          {"paused-bg", paused_bg_xpm},       {"help", help_xpm},
+    {"easy-level", easy_level_xpm}, {"medium-level", medium_level_xpm}, {"hard-level", hard_level_xpm},
+    {"icon", icon_xpm},
+};
+
+void BM_DecodeToolkit(benchmark::State& state)
+{
+    const Image& image = images[state.range(0)];
+    state.SetLabel(image.name);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wxImage(image.xpm).GetData());
+}
+BENCHMARK(BM_DecodeToolkit)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeOurs(benchmark::State& state)
+{
+    const Image& image = images[state.range(0)];
+    state.SetLabel(image.name);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decodeXpm(image.xpm).GetData());
+}
+BENCHMARK(BM_DecodeOurs)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+
+// What follows either decoder: the toolkit's bitmap made from the image.
+void BM_ImageToBitmap(benchmark::State& state)
+{
+    const wxImage image = decodeXpm(proper_bg_xpm);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wxBitmap(image).IsOk());
+}
+BENCHMARK(BM_ImageToBitmap)->Unit(benchmark::kMillisecond);
+
+// The toolkit's own display connection is GDK's; waiting on it means waiting
+// for the X server to have done the paint's drawing. GDK is loaded with the
+// toolkit, so its functions are looked up rather than linked.
+void syncWithServer()
+{
+    using DisplayGetter = void* (*)();
+    using DisplaySync = void (*)(void*);
+    static const auto getDisplay = reinterpret_cast<DisplayGetter>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync = reinterpret_cast<DisplaySync>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    if (!getDisplay || !sync) {
+        std::fprintf(stderr, "floor_benchmarks: GDK is not loaded\n");
+        std::exit(1);
+    }
+    sync(getDisplay());
+}
+
+// One full paint through the toolkit, waited for at the X server.
+void paintNow(wxWindow* window)
+{
+    window->Refresh();
+    window->Update();
+    syncWithServer();
+}
+
+// Counts paints, so a benchmark can check that every iteration painted.
+struct PaintCounter {
+    explicit PaintCounter(wxWindow* window)
+    {
+        window->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            ++paints;
+            event.Skip();
+        });
+    }
+    long paints = 0;
+};
+
+// Shows the window and waits for its first paint, which the toolkit makes
+// only once the server has mapped it; then counts from zero.
+void showAndSettle(wxFrame* frame, PaintCounter& counter)
+{
+    frame->Show(true);
+    for (int i = 0; i < 2000 && counter.paints == 0; ++i) {
+        wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_ALL);
+        wxMilliSleep(5);
+    }
+    if (counter.paints == 0) {
+        std::fprintf(stderr, "floor_benchmarks: the window was never painted\n");
+        std::exit(1);
+    }
+    syncWithServer();
+    counter.paints = 0;
+}
+
+void checkEveryIterationPainted(benchmark::State& state, const PaintCounter& counter)
+{
+    if (counter.paints != long(state.iterations()))
+        { std::fprintf(stderr, "paints %ld iterations %ld\n", counter.paints, long(state.iterations())); state.SkipWithError("a Refresh and Update did not paint exactly once"); }
+}
+
+class BackgroundFrame : public wxFrame {
+public:
+    BackgroundFrame()
+        : wxFrame(nullptr, wxID_ANY, wxT("Paint floor"), wxDefaultPosition, wxDefaultSize,
+                  wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX),
+          background(decodeXpm(proper_bg_xpm))
+    {
+        SetClientSize(640, 480);
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &BackgroundFrame::onPaint, this);
+    }
+
+private:
+    void onPaint(wxPaintEvent&)
+    {
+        wxPaintDC paintDC(this);
+        wxMemoryDC memoryDC;
+        memoryDC.SelectObjectAsSource(background);
+        paintDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
+    }
+
+    wxBitmap background;
+};
+
+void BM_PaintBackgroundAlone(benchmark::State& state)
+{
+    BackgroundFrame* frame = new BackgroundFrame;
+    PaintCounter counter(frame);
+    showAndSettle(frame, counter);
+    for (auto _ : state)
+        paintNow(frame);
+    checkEveryIterationPainted(state, counter);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_PaintBackgroundAlone)->Unit(benchmark::kMicrosecond);
+
+void paintGame(benchmark::State& state, void (*setUp)(SudokuFrame&))
+{
+    SudokuFrame* frame = newGameFrame();
+    // No tick may change the picture between iterations.
+    frame->blinkTimer->Stop();
+    setUp(*frame);
+    PaintCounter counter(frame);
+    showAndSettle(frame, counter);
+    for (auto _ : state)
+        paintNow(frame);
+    checkEveryIterationPainted(state, counter);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+void BM_PaintMidGame(benchmark::State& state) { paintGame(state, setMidGame); }
+BENCHMARK(BM_PaintMidGame)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintWorstCase(benchmark::State& state) { paintGame(state, setWorstCase); }
+BENCHMARK(BM_PaintWorstCase)->Unit(benchmark::kMicrosecond);
+
+// The composition alone, off screen, as the tests see it.
+void BM_ComposeMidGame(benchmark::State& state)
+{
+    SudokuFrame* frame = newGameFrame();
+    frame->blinkTimer->Stop();
+    setMidGame(*frame);
+    for (auto _ : state) {
+        wxMemoryDC dc;
+        wxBitmap picture = frame->composePicture(dc);
+        dc.SelectObject(wxNullBitmap);
+        benchmark::DoNotOptimize(picture.IsOk());
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_ComposeMidGame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new BenchApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "floor_benchmarks: cannot open a display\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

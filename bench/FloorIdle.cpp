@@ -1,0 +1,55 @@
+// The idle floor: a 640 x 480 window that repaints twice a second, each paint
+// one blit of a bitmap made ready at start, as the game's window must.
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include "FloorColours.h"
+
+namespace {
+
+class IdleFrame : public wxFrame {
+public:
+    IdleFrame()
+        : wxFrame(nullptr, wxID_ANY, wxT("Idle floor"), wxDefaultPosition, wxDefaultSize,
+                  wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX),
+          picture(640, 480), timer(this)
+    {
+        wxMemoryDC dc(picture);
+        dc.SetBackground(wxBrush(colourOf(idleFloorRgb)));
+        dc.Clear();
+        dc.SelectObject(wxNullBitmap);
+
+        SetClientSize(640, 480);
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &IdleFrame::onPaint, this);
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Refresh(); });
+        timer.Start(500);
+    }
+
+private:
+    void onPaint(wxPaintEvent&)
+    {
+        wxPaintDC paintDC(this);
+        wxMemoryDC memoryDC(picture);
+        paintDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
+    }
+
+    wxBitmap picture;
+    wxTimer timer;
+};
+
+class FloorApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        (new IdleFrame)->Show(true);
+        return true;
+    }
+};
+
+} // namespace
+
+wxIMPLEMENT_APP(FloorApp);

@@ -1,0 +1,43 @@
+// The start-up floor: the least a wx program can do to show a 640 x 480
+// window with something painted in it. Its one paint fills the client area
+// with floorColour, which is how the watcher knows that paint has landed.
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+
+#include "FloorColours.h"
+
+namespace {
+
+class FloorFrame : public wxFrame {
+public:
+    FloorFrame()
+        : wxFrame(nullptr, wxID_ANY, wxT("Floor"), wxDefaultPosition, wxDefaultSize,
+                  wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX)
+    {
+        SetClientSize(640, 480);
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, &FloorFrame::onPaint, this);
+    }
+
+private:
+    void onPaint(wxPaintEvent&)
+    {
+        wxPaintDC dc(this);
+        dc.SetBackground(wxBrush(colourOf(startupFloorRgb)));
+        dc.Clear();
+    }
+};
+
+class FloorApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        (new FloorFrame)->Show(true);
+        return true;
+    }
+};
+
+} // namespace
+
+wxIMPLEMENT_APP(FloorApp);

@@ -1,0 +1,317 @@
+#!/usr/bin/env python3
+"""Gridmoor next to the toolkit's floor: start-up, idle, paint and memory,
+measured side by side in one run, printed as one table of ratios.
+
+    bench/run-all.py BUILD_DIR [--quick] [--markdown]
+
+Every program runs on an Xvfb of the script's own, with no window manager.
+Start-up: the watcher (first_paint) launches the game and the empty floor
+frame in turn, interleaved, and times each from the launch to the moment its
+window shows its complete first picture. Idle: the game and the idle floor
+run at once, each on its own X server, and the CPU time of each process and
+of its server is read over 60 s. Paint and decoding: floor_benchmarks, with
+repetitions interleaved at random. Memory: proportional set size after each
+start-up launch, and memory_soak's hour of simulated play.
+
+--quick shortens every part (fewer launches, 10 s of idle, a tenth of the
+soak); the recorded table comes from a full run. Only the standard library is
+used, so Debian's python3 is enough.
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+STARTUP_FLOOR_RGB = "336699"  # bench/FloorColours.h
+IDLE_FLOOR_RGB = "996633"
+
+
+class XServer:
+    """An Xvfb of our own; -displayfd picks a free display number."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise SystemExit("run-all: Xvfb did not start")
+        self.display = ":" + number
+        self.pid = self.process.pid
+
+    def env(self):
+        env = dict(os.environ, DISPLAY=self.display, GDK_BACKEND="x11")
+        env.pop("WAYLAND_DISPLAY", None)
+        return env
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def parse_pairs(line):
+    return {k: float(v) for k, v in (field.split("=") for field in line.split())}
+
+
+def run(command, env=None, timeout=None):
+    done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
+    if done.returncode != 0:
+        sys.stderr.write(done.stderr)
+        raise SystemExit(f"run-all: {' '.join(command)} failed ({done.returncode})")
+    return done.stdout
+
+
+class Bench:
+    def __init__(self, build, quick):
+        self.build = build
+        self.quick = quick
+        self.bin = lambda name: os.path.join(build, "bench", name)
+        self.game = os.path.join(build, "gridmoor")
+        for path in [self.game] + [self.bin(n) for n in (
+                "first_paint", "first_picture", "floor_startup", "floor_idle",
+                "floor_benchmarks", "memory_soak", "bank_bench")]:
+            if not os.access(path, os.X_OK):
+                raise SystemExit(f"run-all: {path} is missing; build the benchmarks target first")
+        self.scratch = tempfile.mkdtemp(prefix="gridmoor-bench-")
+        self.results = {}
+
+    def watch(self, server, program_args, expected, settle=None, idle=None):
+        command = [self.bin("first_paint")] + expected
+        if settle is not None:
+            command += ["--settle", str(settle)]
+        if idle is not None:
+            command += ["--idle", str(idle), "--server-pid", str(server.pid)]
+        return parse_pairs(run(command + ["--"] + program_args, env=server.env()))
+
+    def game_pictures(self):
+        return [arg for n in range(4)
+                for arg in ("--reference", os.path.join(self.scratch, f"first-{n}.ppm"))]
+
+    def startup(self, launches):
+        server = XServer()
+        try:
+            run([self.bin("first_picture"), self.scratch], env=server.env())
+            programs = {
+                "game": ([self.game], self.game_pictures()),
+                "floor": ([self.bin("floor_startup")], ["--solid", STARTUP_FLOOR_RGB]),
+            }
+            samples = {name: [] for name in programs}
+            # One launch of each first, so both start with warm file caches.
+            for name, (args, expected) in programs.items():
+                self.watch(server, args, expected)
+            for i in range(launches):
+                order = ["floor", "game"] if i % 2 == 0 else ["game", "floor"]
+                for name in order:
+                    args, expected = programs[name]
+                    samples[name].append(self.watch(server, args, expected, settle=1.0))
+                    progress(f"start-up {i + 1}/{launches} {name}: "
+                             f"{samples[name][-1]['paint_ms']:.0f} ms")
+        finally:
+            server.stop()
+        for name, runs in samples.items():
+            self.results[f"startup_{name}"] = {
+                key: statistics.median(r[key] for r in runs)
+                for key in ("map_ms", "paint_ms", "pss_kib", "rss_kib")}
+            self.results[f"startup_{name}"]["launches"] = len(runs)
+
+    def idle(self, seconds):
+        servers = [XServer(), XServer()]
+        try:
+            programs = [
+                ("game", servers[0], [self.game], self.game_pictures()),
+                ("floor", servers[1], [self.bin("floor_idle")], ["--solid", IDLE_FLOOR_RGB]),
+            ]
+            # Both at once, so both see the same machine.
+            running = []
+            for name, server, args, expected in programs:
+                command = [self.bin("first_paint")] + expected + [
+                    "--settle", "1", "--idle", str(seconds), "--server-pid", str(server.pid),
+                    "--"] + args
+                running.append((name, subprocess.Popen(
+                    command, env=server.env(), stdout=subprocess.PIPE, text=True)))
+            progress(f"idle: {seconds} s with no input")
+            for name, process in running:
+                out, _ = process.communicate()
+                if process.returncode != 0:
+                    raise SystemExit(f"run-all: idle measurement of {name} failed")
+                r = parse_pairs(out)
+                self.results[f"idle_{name}"] = {
+                    "cpu_ms": r["cpu_ms"], "server_cpu_ms": r["server_cpu_ms"],
+                    "total_ms": r["cpu_ms"] + r["server_cpu_ms"], "seconds": seconds}
+        finally:
+            for server in servers:
+                server.stop()
+
+    def benchmarks(self, repetitions):
+        server = XServer()
+        try:
+            progress("paint and decode benchmarks")
+            out = run([self.bin("floor_benchmarks"), "--benchmark_format=json",
+                       f"--benchmark_repetitions={repetitions}",
+                       "--benchmark_enable_random_interleaving=true",
+                       "--benchmark_report_aggregates_only=true"], env=server.env())
+        finally:
+            server.stop()
+        for b in json.loads(out)["benchmarks"]:
+            if b.get("aggregate_name") == "median":
+                self.results[b["run_name"]] = {
+                    "real_us": to_us(b["real_time"], b["time_unit"]),
+                    "cpu_us": to_us(b["cpu_time"], b["time_unit"])}
+
+    def soak(self):
+        server = XServer()
+        args = [self.bin("memory_soak")]
+        if self.quick:
+            args += ["--events", "10000", "--ticks", "720"]
+        try:
+            progress("memory: an hour of ticks and 100,000 input events" if not self.quick
+                     else "memory: a tenth of the soak")
+            self.results["soak"] = parse_pairs(run(args, env=server.env()))
+        finally:
+            server.stop()
+
+    def banks(self):
+        progress("bank solver and draw")
+        out = run([self.bin("bank_bench"), "--benchmark_format=json"]
+                  + (["--benchmark_min_time=0.1"] if self.quick else []))
+        for b in json.loads(out)["benchmarks"]:
+            self.results[b["name"]] = {"items_per_second": b.get("items_per_second"),
+                                       "real_us": to_us(b["real_time"], b["time_unit"])}
+
+    def cleanup(self):
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def to_us(value, unit):
+    return value * {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[unit]
+
+
+def progress(text):
+    print(f"  .. {text}", file=sys.stderr, flush=True)
+
+
+def machine():
+    model = "unknown CPU"
+    with open("/proc/cpuinfo") as info:
+        for line in info:
+            if line.startswith("model name"):
+                model = line.split(":", 1)[1].strip()
+                break
+    load = os.getloadavg()
+    return (f"{model}, {os.cpu_count()} CPUs, load average {load[0]:.2f} {load[1]:.2f} "
+            f"{load[2]:.2f} at the end")
+
+
+def table(r):
+    rows = []
+
+    def row(measure, game, floor, ratio, goal, verdict=""):
+        rows.append((measure, game, floor, ratio, goal, verdict))
+
+    def met(ok):
+        return "met" if ok else "NOT MET"
+
+    g, f = r["startup_game"], r["startup_floor"]
+    ratio = g["paint_ms"] / f["paint_ms"]
+    row(f"Start-up: launch to first complete paint (median of {g['launches']})",
+        f"{g['paint_ms']:.1f} ms", f"{f['paint_ms']:.1f} ms", f"{ratio:.2f} x", "<= 1.2 x",
+        met(ratio <= 1.2))
+    row("  of which: launch to window mapped", f"{g['map_ms']:.1f} ms", f"{f['map_ms']:.1f} ms",
+        f"{g['map_ms'] / f['map_ms']:.2f} x", "", "")
+
+    g, f = r["idle_game"], r["idle_floor"]
+    ratio = g["total_ms"] / f["total_ms"]
+    row(f"Idle CPU over {g['seconds']:.0f} s, process + X server",
+        f"{g['total_ms']:.0f} ms ({g['cpu_ms']:.0f} + {g['server_cpu_ms']:.0f})",
+        f"{f['total_ms']:.0f} ms ({f['cpu_ms']:.0f} + {f['server_cpu_ms']:.0f})",
+        f"{ratio:.2f} x", "<= 1.5 x", met(ratio <= 1.5))
+
+    floor = r["BM_PaintBackgroundAlone"]["real_us"]
+    for name, label, goal in (("BM_PaintMidGame", "mid-game", 2), ("BM_PaintWorstCase", "worst case", 4)):
+        t = r[name]["real_us"]
+        row(f"Paint, {label} (compose + blit, to the server)", f"{t:.0f} us",
+            f"{floor:.0f} us (background blit)", f"{t / floor:.2f} x", f"<= {goal} x",
+            met(t / floor <= goal))
+
+    g, f = r["startup_game"], r["startup_floor"]
+    extra = (g["pss_kib"] - f["pss_kib"]) / 1024
+    row("Memory after start-up, proportional (PSS)", f"{g['pss_kib'] / 1024:.1f} MiB",
+        f"{f['pss_kib'] / 1024:.1f} MiB", f"+{extra:.1f} MiB", "<= floor + 6 MiB", met(extra <= 6))
+    row("Memory after start-up, resident (RSS)", f"{g['rss_kib'] / 1024:.1f} MiB",
+        f"{f['rss_kib'] / 1024:.1f} MiB", f"+{(g['rss_kib'] - f['rss_kib']) / 1024:.1f} MiB", "", "")
+
+    # A leak of even one small block per event would show as megabytes; the
+    # resident size also counts bank pages that new games read (file-backed).
+    s = r["soak"]
+    heap = (s["heap_after"] - s["heap_before"]) / 1024
+    anon = s["anon_after_kib"] - s["anon_before_kib"]
+    rss = s["rss_after_kib"] - s["rss_before_kib"]
+    row(f"Memory growth over {s['ticks']:.0f} ticks + {s['events']:.0f} input events "
+        f"({s['paints']:.0f} paints)",
+        f"heap {heap:+.0f} KiB, own pages {anon:+.0f} KiB, RSS {rss:+.0f} KiB", "", "",
+        "no growth", met(heap <= 256 and anon <= 256))
+
+    d, t = r["BM_DecodeOurs/0"], r["BM_DecodeToolkit/0"]
+    row("XPM decode of the 640 x 480 background (CPU)", f"{d['cpu_us'] / 1000:.2f} ms",
+        f"{t['cpu_us'] / 1000:.2f} ms (toolkit's reader)", f"{d['cpu_us'] / t['cpu_us']:.3f} x", "", "")
+
+    for level in ("Easy", "Medium", "Hard"):
+        b = r[f"BM_Solve{level}Bank"]
+        row(f"Bank solver, {level} bank (proves each record unique)",
+            f"{b['items_per_second']:,.0f} puzzles/s", "", "", "", "")
+    row("Bank draw (one record)", f"{r['BM_DrawPuzzle']['real_us'] * 1000:.0f} ns", "", "", "", "")
+    return rows
+
+
+def render(rows, markdown):
+    head = ("Measure", "Gridmoor", "Floor", "Ratio", "Goal", "")
+    if markdown:
+        lines = ["| " + " | ".join(head[:5]) + " | Result |", "|" + "---|" * 6]
+        lines += ["| " + " | ".join(c.strip() if i == 0 else c for i, c in enumerate(row)) + " |"
+                  for row in rows]
+        return "\n".join(lines)
+    widths = [max(len(row[i]) for row in rows + [head]) for i in range(6)]
+    fmt = "  ".join(f"{{:<{w}}}" for w in widths)
+    lines = [fmt.format(*head), fmt.format(*("-" * w for w in widths))]
+    lines += [fmt.format(*row) for row in rows]
+    return "\n".join(line.rstrip() for line in lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build")
+    parser.add_argument("--quick", action="store_true")
+    parser.add_argument("--markdown", action="store_true")
+    parser.add_argument("--json", help="also write the raw results here")
+    options = parser.parse_args()
+
+    bench = Bench(os.path.abspath(options.build), options.quick)
+    started = time.time()
+    try:
+        bench.startup(5 if options.quick else 11)
+        bench.idle(10 if options.quick else 60)
+        bench.benchmarks(3 if options.quick else 7)
+        bench.soak()
+        bench.banks()
+    finally:
+        bench.cleanup()
+    if options.json:
+        with open(options.json, "w") as out:
+            json.dump(bench.results, out, indent=1)
+    print()
+    print(render(table(bench.results), options.markdown))
+    print()
+    print(f"{machine()}; {time.time() - started:.0f} s{' (quick run)' if options.quick else ''}")
+
+
+if __name__ == "__main__":
+    main()
