@@ -41,7 +41,7 @@ bench: configure
 
 art: configure
 	cmake --build $(BUILD) -j$(JOBS) --target artgen
-	$(HEADLESS) $(BUILD)/tools/artgen/artgen art
+	$(HEADLESS) $(BUILD)/tools/artgen/artgen art data/icons/hicolor
 
 banks: configure
 	cmake --build $(BUILD) -j$(JOBS) --target bankgen

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 
 #include <algorithm>
 #include <cmath>
@@ -573,18 +574,19 @@ TEST(LevelCaptions, WordAndNameSitInTheirRowsAndColumns)
 }
 
 // The window icon's pictogram at (x, y): four red squares parted by a white
-// cross, digits (white) only in the top right and bottom left squares.
+// cross, digits (white) only in the top right and bottom left squares. The
+// parting is 2 px wide up to 32 px and grows with the size beyond.
 void expectWindowPictogram(const wxImage& img, int x, int y, int size)
 {
-    const int gap = 2, square = (size - gap) / 2, far = square + gap;
+    const int gap = 2 * std::max(1, size / 32), square = (size - gap) / 2, far = square + gap;
     for (int k = 0; k < size; ++k)
-        for (int line : {square, square + 1}) {
+        for (int line = square; line < far; ++line) {
             EXPECT_EQ(at(img, x + line, y + k), white) << "vertical parting at " << k;
             EXPECT_EQ(at(img, x + k, y + line), white) << "horizontal parting at " << k;
         }
     auto red = [](Rgb c) { return c.r > 180 && c.g < 110 && c.b < 110; };
     auto whitish = [](Rgb c) { return c.r > 220 && c.g > 220 && c.b > 220; };
-    const int inset = size >= 32 ? 3 : 1;
+    const int inset = size >= 32 ? size * 3 / 32 : 1;
     for (int q = 0; q < 4; ++q) {
         const int qx = x + (q % 2) * far, qy = y + (q / 2) * far;
         const Box inner{qx + inset, qy + inset, qx + square - 1 - inset, qy + square - 1 - inset};
@@ -618,6 +620,61 @@ TEST(Artwork, LinksCarryTheIconsPictogram)
     {
         SCOPED_TRACE("check for updates");
         expectWindowPictogram(decoded(help_xpm), 337, 433, 16);
+    }
+}
+
+// The desktop theme's icons, drawn at each size: transparent around the
+// squares and in the parting, and edges sharp at every size, where an icon
+// scaled up from a smaller one would blur.
+TEST(ThemeIcons, EachSizeIsThePictogramDrawnSharpAtThatSize)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    const std::string source = __FILE__;
+    const std::string themeDir = source.substr(0, source.rfind('/')) + "/../data/icons/hicolor";
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(size);
+        const std::string sized = std::to_string(size) + "x" + std::to_string(size);
+        wxImage icon(themeDir + "/" + sized + "/apps/gridmoor.png", wxBITMAP_TYPE_PNG);
+        ASSERT_TRUE(icon.IsOk());
+        ASSERT_EQ(icon.GetWidth(), size);
+        ASSERT_EQ(icon.GetHeight(), size);
+        ASSERT_TRUE(icon.HasAlpha());
+
+        const int gap = 2 * std::max(1, size / 32), square = (size - gap) / 2;
+        const int middle = square / 2;
+        for (int k = 0; k < gap; ++k) {
+            EXPECT_EQ(icon.GetAlpha(square + k, middle), 0) << "vertical parting";
+            EXPECT_EQ(icon.GetAlpha(middle, square + k), 0) << "horizontal parting";
+        }
+        EXPECT_LT(icon.GetAlpha(0, 0), 255) << "round corner";
+        for (const int edge : {0, square - 1, square + gap, size - 1}) {
+            EXPECT_EQ(icon.GetAlpha(edge, middle), 255) << "column " << edge;
+            EXPECT_EQ(icon.GetAlpha(middle, edge), 255) << "row " << edge;
+        }
+
+        // A blow-up by a whole factor repeats each pixel over a block; a smooth
+        // one blurs the edges checked above.
+        for (const int f : {2, 3}) {
+            if (size % f != 0)
+                continue;
+            bool blocky = true;
+            for (int y = 0; y < size && blocky; ++y)
+                for (int x = 0; x < size && blocky; ++x)
+                    blocky = icon.GetAlpha(x, y) == icon.GetAlpha(x - x % f, y - y % f) &&
+                             icon.GetRed(x, y) == icon.GetRed(x - x % f, y - y % f);
+            EXPECT_FALSE(blocky) << "every " << f << " x " << f << " block is one colour";
+        }
+
+        wxImage onWhite(size, size);
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const double a = icon.GetAlpha(x, y) / 255.0;
+                auto over = [a](int c) { return (unsigned char)std::lround(c * a + 255 * (1 - a)); };
+                onWhite.SetRGB(x, y, over(icon.GetRed(x, y)), over(icon.GetGreen(x, y)),
+                               over(icon.GetBlue(x, y)));
+            }
+        expectWindowPictogram(onWhite, 0, 0, size);
     }
 }
 

@@ -11,5 +11,8 @@ Canvas drawPausedScreen(const Canvas& mainBackground);
 Canvas drawHelpPage();
 Canvas drawLevelCaption(const wxString& levelName);
 Canvas drawWindowIcon();
+// The icon for the desktop's icon theme, size px square, transparent around
+// the pictogram.
+wxImage drawThemeIcon(int size);
 
 #endif

@@ -3,6 +3,7 @@
 #include "Palette.h"
 #include "Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -84,8 +85,10 @@ void drawGridPictogram(Canvas& canvas, int x, int y, const char* cells, const Bo
 
 void drawWindowPictogram(Canvas& canvas, int x, int y, int size, const Box& allowed)
 {
-    const int gap = 2, square = (size - gap) / 2;
-    const double radius = size >= 32 ? 3 : 1.5;
+    // Parting, corners and digits grow with the size, so each size is drawn
+    // for itself instead of scaled.
+    const int gap = 2 * std::max(1, size / 32), square = (size - gap) / 2;
+    const double radius = size * 3 / 32.0;
     paintLayer(canvas, x, y, size, size, allowed, [&](wxGraphicsContext& gc) {
         for (int i = 0; i < 4; ++i) {
             const double sx = (i % 2) * (square + gap), sy = (i / 2) * (square + gap);
@@ -95,7 +98,7 @@ void drawWindowPictogram(Canvas& canvas, int x, int y, int size, const Box& allo
     });
     const int far = square + gap;
     if (size >= 32) {
-        const Font font = fitFont("4", sansBold(30), square - 5, square - 4);
+        const Font font = fitFont("4", sansBold(2 * square), square * 2 / 3, square * 3 / 4);
         centreText(canvas, "3", font, palette::white, x + far, y, square, square, allowed);
         centreText(canvas, "4", font, palette::white, x, y + far, square, square, allowed);
     } else {

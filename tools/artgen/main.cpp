@@ -1,17 +1,35 @@
-// Draws Gridmoor's seven images and writes them as XPM C arrays into the
-// directory given on the command line. Usage: artgen OUTDIR
+// Draws Gridmoor's seven images and writes them as XPM C arrays into ARTDIR,
+// and the icon for the desktop's hicolor theme as PNGs under ICONDIR.
+// Usage: artgen ARTDIR ICONDIR
 #include "Images.h"
 #include "Xpm.h"
 
 #include <wx/app.h>
+#include <wx/imagpng.h>
 #include <wx/init.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
-int generate(const std::string& dir)
+// Each size drawn for itself: a 256 px icon scaled up from 32 px would blur.
+void writeThemeIcons(const std::string& dir)
+{
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string sized = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path folder = std::filesystem::path(dir) / sized / "apps";
+        std::filesystem::create_directories(folder);
+        const std::string file = (folder / "gridmoor.png").string();
+        if (!drawThemeIcon(size).SaveFile(file, wxBITMAP_TYPE_PNG))
+            fail("cannot write " + file);
+        std::printf("%-25s %3d x %3d\n", (sized + "/apps/gridmoor.png").c_str(), size, size);
+    }
+}
+
+int generate(const std::string& dir, const std::string& iconDir)
 {
     const Canvas main = drawMainBackground();
     struct Output
@@ -35,6 +53,7 @@ int generate(const std::string& dir)
         std::printf("%-17s %3d x %3d  %5d colours\n", o.file, o.canvas.width(), o.canvas.height(),
                     colours);
     }
+    writeThemeIcons(iconDir);
     return 0;
 }
 
@@ -42,11 +61,11 @@ int generate(const std::string& dir)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: artgen OUTDIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: artgen ARTDIR ICONDIR\n");
         return 2;
     }
-    const std::string dir = argv[1];
+    const std::string dir = argv[1], iconDir = argv[2];
     // Our font set-up must be in place before the first font is looked up.
     setenv("FONTCONFIG_FILE", ARTGEN_FONTS_CONF, 1);
     // Fonts and graphics contexts need the toolkit up, hence a display.
@@ -56,5 +75,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "artgen: cannot start the toolkit (no display?)\n");
         return 1;
     }
-    return generate(dir);
+    wxImage::AddHandler(new wxPNGHandler);
+    return generate(dir, iconDir);
 }
