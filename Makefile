@@ -9,8 +9,14 @@ XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 # Tools that need a display use the real one when there is one. Tests always
 # get a virtual one of their own, so a desktop's windows cannot get in their way.
 HEADLESS = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(XVFB))
+PREFIX  ?= /usr/local
+# The .deb is built in a tree of its own, configured for /usr.
+PACKAGE_BUILD := build-package
+# `make install` keeps its own list of what it installed: packaging or the
+# tests rewrite the build tree's install_manifest.txt.
+INSTALLED := $(BUILD)/installed-files.txt
 
-.PHONY: all deps configure build run test bench art banks clean
+.PHONY: all deps configure build run test bench art banks install uninstall package clean
 
 all: build
 
@@ -47,5 +53,19 @@ banks: configure
 	cmake --build $(BUILD) -j$(JOBS) --target bankgen
 	$(BUILD)/tools/bankgen/bankgen puzzles
 
+install: configure
+	cmake --build $(BUILD) -j$(JOBS) --target gridmoor
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	cp $(BUILD)/install_manifest.txt $(INSTALLED)
+
+# Give the same DESTDIR as to `make install`.
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(INSTALLED) -P cmake/Uninstall.cmake
+
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PACKAGE_BUILD) -j$(JOBS) --target gridmoor
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)
