@@ -10,13 +10,16 @@ XVFB    := xvfb-run -a -s "-screen 0 1280x1024x24 -noreset"
 # get a virtual one of their own, so a desktop's windows cannot get in their way.
 HEADLESS = $(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(XVFB))
 PREFIX  ?= /usr/local
+# Every test runs again in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+SANITIZED := $(BUILD)-sanitize
 # The .deb is built in a tree of its own, configured for /usr.
 PACKAGE_BUILD := build-package
 # `make install` keeps its own list of what it installed: packaging or the
 # tests rewrite the build tree's install_manifest.txt.
 INSTALLED := $(BUILD)/installed-files.txt
 
-.PHONY: all deps configure build run test bench art banks install uninstall package clean
+.PHONY: all deps configure build sanitized-build run test bench art banks install uninstall package clean
 
 all: build
 
@@ -29,6 +32,11 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
+sanitized-build: deps
+	@test -f $(SANITIZED)/CMakeCache.txt || \
+	  cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDMOOR_SANITIZE=ON
+	cmake --build $(SANITIZED) -j$(JOBS)
+
 run: build
 	@if [ -z "$(DISPLAY)$(WAYLAND_DISPLAY)" ]; then \
 	  echo "make run: no display to open the game window on (DISPLAY is not set); run it from a desktop session, or try 'xvfb-run -a $(BUILD)/gridmoor'."; \
@@ -37,8 +45,9 @@ run: build
 	$(BUILD)/gridmoor
 
 # GDK_BACKEND: on a Wayland desktop GTK would otherwise open the test windows there.
-test: build
+test: build sanitized-build
 	cd $(BUILD) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure
+	cd $(SANITIZED) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure
 
 bench: configure
 	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
@@ -68,4 +77,4 @@ package: deps
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(SANITIZED) $(PACKAGE_BUILD)
