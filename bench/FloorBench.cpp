@@ -184,11 +184,11 @@ void BM_PaintWorstCase(benchmark::State& state) { paintGame(state, setWorstCase)
 BENCHMARK(BM_PaintWorstCase)->Unit(benchmark::kMicrosecond);
 
 // The composition alone, off screen, as the tests see it.
-void BM_ComposeMidGame(benchmark::State& state)
+void composeGame(benchmark::State& state, void (*setUp)(SudokuFrame&))
 {
     SudokuFrame* frame = newGameFrame();
     frame->blinkTimer->Stop();
-    setMidGame(*frame);
+    setUp(*frame);
     for (auto _ : state) {
         wxMemoryDC dc;
         wxBitmap picture = frame->composePicture(dc);
@@ -198,7 +198,15 @@ void BM_ComposeMidGame(benchmark::State& state)
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
+
+void BM_ComposeFirstPuzzle(benchmark::State& state) { composeGame(state, [](SudokuFrame&) {}); }
+BENCHMARK(BM_ComposeFirstPuzzle)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeMidGame(benchmark::State& state) { composeGame(state, setMidGame); }
 BENCHMARK(BM_ComposeMidGame)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeWorstCase(benchmark::State& state) { composeGame(state, setWorstCase); }
+BENCHMARK(BM_ComposeWorstCase)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -43,6 +43,8 @@ public:
     wxBitmap mediumLevelBitmap;
     wxBitmap hardLevelBitmap;
 
+    wxBitmap paintCanvas; // 640 x 480, painting's own picture, kept from paint to paint
+
     // Hover flags: the pointer is over that item. At most one is true.
     bool underlineHelp = false;
     bool underlineVisitSite = false;

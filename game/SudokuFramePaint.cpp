@@ -1,9 +1,11 @@
-// Painting: each picture is composed off screen on a private copy of the
-// background and copied to the window in one piece.
+// Painting: each picture is composed off screen on a canvas that starts as
+// the background, and copied to the window in one piece.
 
 #include "SudokuFrame.h"
 
 #include <wx/dcclient.h>
+
+#include "TextStamp.h"
 
 void SudokuFrame::SudokuFramePaint(wxPaintEvent& WXUNUSED(event))
 {
@@ -16,11 +18,23 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& WXUNUSED(event))
 
 wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
 {
-    // Selecting the copy un-shares it, so nothing drawn reaches bgBitmap.
-    wxBitmap canvas(bgBitmap);
-    dc.SelectObject(canvas);
+    if (!paintReusesWork) {
+        // Selecting the copy un-shares it, so nothing drawn reaches bgBitmap.
+        wxBitmap canvas(bgBitmap);
+        dc.SelectObject(canvas);
+        composeScreen(dc);
+        return canvas;
+    }
+    // One canvas for every paint, brought back to the background in one blit:
+    // a fresh copy would allocate and convert two full-window pictures at each
+    // paint. A picture returned earlier that a caller still holds is left as
+    // it was, since selecting a shared bitmap un-shares it.
+    if (!paintCanvas.IsOk())
+        paintCanvas.Create(640, 480, 24);
+    dc.SelectObject(paintCanvas);
+    dc.DrawBitmap(bgBitmap, 0, 0, false);
     composeScreen(dc);
-    return canvas;
+    return paintCanvas;
 }
 
 void SudokuFrame::composeScreen(wxMemoryDC& dc)

@@ -5,6 +5,8 @@
 
 #include <wx/font.h>
 
+#include "TextStamp.h"
+
 namespace {
 
 // Under the label text only; the hot zone also takes in the item's icon.
@@ -38,11 +40,13 @@ void drawFlaggedUnderlines(const SudokuFrame& frame, wxDC& dc, const Underline (
             dc.DrawLine(u.left, u.y, u.right, u.y);
 }
 
-// Made once, on first use (fonts need the toolkit running), and kept.
-const wxFont& clockFont()
+// Made once, on first use (fonts need the toolkit running), and kept with
+// the latest time rasterised, which most paints show again. Black is the
+// text colour the board's digits leave the DC in.
+TextStamps& clockText()
 {
-    static const wxFont font(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Slant().Light());
-    return font;
+    static TextStamps clock(wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Slant().Light()), *wxBLACK);
+    return clock;
 }
 
 } // namespace
@@ -64,10 +68,16 @@ void SudokuFrame::drawPuzzleTime(wxMemoryDC& dc)
     const int hours = int(t / 3600);
     const int minutes = int((t - 3600 * hours) / 60);
     const int seconds = int(t - (3600 * hours + 60 * minutes));
-    // No colour here: the board's digits leave the DC's text colour black.
-    dc.SetFont(clockFont());
     // Hours are a minimum width: past 99 they print in full.
-    dc.DrawText(wxString::Format(wxT("%02d:%02d:%02d"), hours, minutes, seconds), 502, 395);
+    const wxString text = wxString::Format(wxT("%02d:%02d:%02d"), hours, minutes, seconds);
+    // No colour here: the board's digits leave the DC's text colour black.
+    TextStamps& clock = clockText();
+    if (dc.GetTextForeground() == clock.colour()) {
+        clock.draw(dc, text, 502, 395);
+    } else {
+        dc.SetFont(clock.font());
+        dc.DrawText(text, 502, 395);
+    }
 }
 
 void SudokuFrame::drawCurrentLevel(wxMemoryDC& dc)
