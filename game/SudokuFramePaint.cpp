@@ -29,10 +29,18 @@ wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
     // a fresh copy would allocate and convert two full-window pictures at each
     // paint. A picture returned earlier that a caller still holds is left as
     // it was, since selecting a shared bitmap un-shares it.
-    if (!paintCanvas.IsOk())
+    const bool firstPicture = !paintCanvas.IsOk();
+    if (firstPicture)
         paintCanvas.Create(640, 480, 24);
     dc.SelectObject(paintCanvas);
     dc.DrawBitmap(bgBitmap, 0, 0, false);
+    if (firstPicture) {
+        // The toolkit keeps a picture's decoded pixels beside the drawable
+        // copy it has just made for the blit above. Selected into a DC (which
+        // draws nothing), the background keeps the drawable copy alone: 0.9 MB
+        // less for as long as the game runs.
+        wxMemoryDC keepDrawableCopyOnly(bgBitmap);
+    }
     composeScreen(dc);
     return paintCanvas;
 }
