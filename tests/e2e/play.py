@@ -160,6 +160,26 @@ class Desktop:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_until("openbox to start", lambda: os.path.exists(ready))
         log(f"display :{number} with openbox")
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XTranslateCoordinates.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        # Xlib's own handler ends the process on an error, such as asking
+        # after the window of a game that has just ended; note it instead.
+        self.x11_errors = []
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self.error_handler = handler_type(lambda display, event: self.x11_errors.append(event) or 0)
+        self.x11.XSetErrorHandler.argtypes = [handler_type]
+        self.x11.XSetErrorHandler.restype = ctypes.c_void_p
+        self.x11.XSetErrorHandler(self.error_handler)
+        self.display = self.x11.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not self.display:
+            raise Failure("cannot connect to the display")
 
     def start(self, argv, env, output):
         process = subprocess.Popen(argv, env=dict(self.env, **env), stdout=output, stderr=subprocess.STDOUT)
@@ -170,6 +190,17 @@ class Desktop:
         result = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True,
                                 timeout=30)
         return result.stdout.split()
+
+    def window_origin(self, window):
+        """Where a window's top-left is on the screen now, asked of the X server."""
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        self.x11_errors.clear()
+        root = self.x11.XDefaultRootWindow(self.display)
+        on_screen = self.x11.XTranslateCoordinates(self.display, int(window), root, 0, 0, ctypes.byref(x),
+                                                   ctypes.byref(y), ctypes.byref(child))
+        if not on_screen or self.x11_errors:
+            raise Failure(f"window {window} is not on the screen")
+        return x.value, y.value
 
     def grab(self, window=None):
         """The whole screen, or one window, as the X server holds it now."""
@@ -192,6 +223,9 @@ class Desktop:
         return Picture(width, height, *(rows[offset::size] for offset in order))
 
     def close(self):
+        if self.display:
+            self.x11.XCloseDisplay(self.display)
+            self.display = None
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -253,15 +287,16 @@ class Game:
         """Finds the client area's top-left on the screen. The window moves
         once after it opens (centred again with its decorations), so the place
         counts only when it is the same twice and the artwork shows there."""
-        self.desktop.xdotool("mousemove", "--window", self.window, 0, 0)
-        location = dict(item.split(":") for item in self.desktop.xdotool("getmouselocation"))
-        origin = int(location["x"]), int(location["y"])
+        origin = self.desktop.window_origin(self.window)
         settled = origin == self.origin
         self.origin = origin
         return settled and differing(self.screen(), self.background, 0, 0, 80, 60, tolerance=0) == 0
 
-    # What is on the screen now, as the 640 x 480 client area.
+    # What is on the screen now, as the 640 x 480 client area. The place is
+    # asked for each time: on a loaded machine the move after opening can
+    # come after the window has already stood still and painted.
     def screen(self):
+        self.origin = self.desktop.window_origin(self.window)
         whole = self.desktop.grab()
         self.last_screen = whole
         return whole.crop(self.origin[0], self.origin[1], 640, 480)
