@@ -64,10 +64,16 @@ bool parseColour(const char* p, std::uint32_t& rgb, bool& isNone)
     return true;
 }
 
+// Our codes are ASCII; anything else maps past the table's end, which reads
+// as a code that was never defined.
+constexpr unsigned tableSize = 128 * 128;
+
 unsigned codeKey(const char* code, unsigned charsPerPixel)
 {
     const auto first = static_cast<unsigned char>(code[0]);
-    return charsPerPixel == 1 ? first : (first << 8) | static_cast<unsigned char>(code[1]);
+    const unsigned key = charsPerPixel == 1 ? first : (first << 7) | static_cast<unsigned char>(code[1]);
+    const bool ascii = ((first | static_cast<unsigned char>(code[charsPerPixel - 1])) & 0x80) == 0;
+    return ascii ? key : tableSize;
 }
 
 // An array of ours after its header and colour lines, ready for its pixels.
@@ -90,7 +96,8 @@ bool OurXpm::readColours(const char* const* xpm)
         return false;
     if (width == 0 || height == 0 || colours == 0 || (charsPerPixel != 1 && charsPerPixel != 2))
         return false;
-    table.assign(charsPerPixel == 1 ? 0x100 : 0x10000, noColour);
+    // One entry more, for every code that is not ASCII.
+    table.assign(tableSize + 1, noColour);
     // The general reader gives a transparent code an unused colour and masks
     // it: the lowest 0xRRGGBB that no entry holds, where its own entry counts
     // with the colour of the line before it (black if it is the first).
@@ -106,7 +113,7 @@ bool OurXpm::readColours(const char* const* xpm)
         if (!parseColour(line + charsPerPixel, rgb, isNone))
             return false;
         const unsigned key = codeKey(line, charsPerPixel);
-        if (table[key] != noColour || (isNone && hasNone))
+        if (key == tableSize || table[key] != noColour || (isNone && hasNone))
             return false; // a code defined twice
         if (isNone) {
             hasNone = true;

@@ -112,6 +112,12 @@ const char* const greyKey[] = {
     "a\ts symbol\tc #808080",
     "a",
 };
+const char* const nonAsciiCode[] = {
+    "2 1 2 2",
+    "a\xC3\tc #FF0000",
+    "ab\tc #0000FF",
+    "a\xC3" "ab",
+};
 const char* const threeCharsPerPixel[] = {
     "1 1 1 3",
     "abc\tc #010203",
@@ -128,6 +134,7 @@ TEST(XpmDecode, SmallArraysMatchTheToolkitsReader)
         {"named colour", namedColour},
         {"other keys", greyKey},
         {"three chars a pixel", threeCharsPerPixel},
+        {"a code that is not ASCII", nonAsciiCode},
     };
     for (const Named& c : cases) {
         SCOPED_TRACE(c.name);
