@@ -7,11 +7,12 @@ measured side by side in one run, printed as one table of ratios.
 Every program runs on an Xvfb of the script's own, with no window manager.
 Start-up: the watcher (first_paint) launches the game and the empty floor
 frame in turn, interleaved, and times each from the launch to the moment its
-window shows its complete first picture. Idle: the game and the idle floor
-run at once, each on its own X server, and the CPU time of each process and
-of its server is read over 60 s. Paint and decoding: floor_benchmarks, with
-repetitions interleaved at random. Memory: proportional set size after each
-start-up launch, and memory_soak's hour of simulated play.
+window shows its complete first picture. Memory: the two started side by
+side, their proportional set sizes read a second and a half after their
+first paints. Idle: the game and the idle floor run at once, each on its own
+X server, and the CPU time of each process and of its server is read over
+60 s. Paint and decoding: floor_benchmarks, with repetitions interleaved at
+random. Growth: memory_soak's hour of simulated play.
 
 --quick shortens every part (fewer launches, 10 s of idle, a tenth of the
 soak); the recorded table comes from a full run. Only the standard library is
@@ -112,16 +113,48 @@ class Bench:
                 order = ["floor", "game"] if i % 2 == 0 else ["game", "floor"]
                 for name in order:
                     args, expected = programs[name]
-                    samples[name].append(self.watch(server, args, expected, settle=1.0))
+                    samples[name].append(self.watch(server, args, expected))
                     progress(f"start-up {i + 1}/{launches} {name}: "
                              f"{samples[name][-1]['paint_ms']:.0f} ms")
         finally:
             server.stop()
         for name, runs in samples.items():
             self.results[f"startup_{name}"] = {
-                key: statistics.median(r[key] for r in runs)
-                for key in ("map_ms", "paint_ms", "pss_kib", "rss_kib")}
+                key: statistics.median(r[key] for r in runs) for key in ("map_ms", "paint_ms")}
             self.results[f"startup_{name}"]["launches"] = len(runs)
+
+    def memory(self, rounds):
+        """Both programs at once on one server, each read a second after its
+        first paint: what one program's proportional size counts of the
+        libraries depends on who else maps them, so both see the same."""
+        server = XServer()
+        try:
+            run([self.bin("first_picture"), self.scratch], env=server.env())
+            pairs = []
+            for i in range(rounds):
+                progress(f"memory after start-up {i + 1}/{rounds}")
+                running = {}
+                for name, args, expected in (
+                        ("game", [self.game], self.game_pictures()),
+                        ("floor", [self.bin("floor_startup")], ["--solid", STARTUP_FLOOR_RGB])):
+                    command = [self.bin("first_paint")] + expected + ["--settle", "1.5", "--"] + args
+                    running[name] = subprocess.Popen(command, env=server.env(), stdout=subprocess.PIPE,
+                                                     text=True)
+                pair = {}
+                for name, process in running.items():
+                    out, _ = process.communicate()
+                    if process.returncode != 0:
+                        raise SystemExit(f"run-all: memory measurement of {name} failed")
+                    pair[name] = parse_pairs(out)
+                pairs.append(pair)
+        finally:
+            server.stop()
+        for name in ("game", "floor"):
+            self.results[f"memory_{name}"] = {
+                key: statistics.median(p[name][key] for p in pairs) for key in ("pss_kib", "rss_kib")}
+        self.results["memory_extra_pss_kib"] = statistics.median(
+            p["game"]["pss_kib"] - p["floor"]["pss_kib"] for p in pairs)
+        self.results["memory_rounds"] = rounds
 
     def idle(self, seconds):
         servers = [XServer(), XServer()]
@@ -242,12 +275,13 @@ def table(r):
             f"{floor:.0f} us (background blit)", f"{t / floor:.2f} x", f"<= {goal} x",
             met(t / floor <= goal))
 
-    g, f = r["startup_game"], r["startup_floor"]
-    extra = (g["pss_kib"] - f["pss_kib"]) / 1024
-    row("Memory after start-up, proportional (PSS)", f"{g['pss_kib'] / 1024:.1f} MiB",
-        f"{f['pss_kib'] / 1024:.1f} MiB", f"+{extra:.1f} MiB", "<= floor + 6 MiB", met(extra <= 6))
+    g, f = r["memory_game"], r["memory_floor"]
+    extra = r["memory_extra_pss_kib"] / 1024
+    row(f"Memory after start-up, proportional (PSS; side by side, median of {r['memory_rounds']})",
+        f"{g['pss_kib'] / 1024:.1f} MiB", f"{f['pss_kib'] / 1024:.1f} MiB", f"{extra:+.1f} MiB",
+        "<= floor + 6 MiB", met(extra <= 6))
     row("Memory after start-up, resident (RSS)", f"{g['rss_kib'] / 1024:.1f} MiB",
-        f"{f['rss_kib'] / 1024:.1f} MiB", f"+{(g['rss_kib'] - f['rss_kib']) / 1024:.1f} MiB", "", "")
+        f"{f['rss_kib'] / 1024:.1f} MiB", f"{(g['rss_kib'] - f['rss_kib']) / 1024:+.1f} MiB", "", "")
 
     # A leak of even one small block per event would show as megabytes; the
     # resident size also counts bank pages that new games read (file-backed).
@@ -298,6 +332,7 @@ def main():
     started = time.time()
     try:
         bench.startup(5 if options.quick else 11)
+        bench.memory(3 if options.quick else 7)
         bench.idle(10 if options.quick else 60)
         bench.benchmarks(3 if options.quick else 7)
         bench.soak()

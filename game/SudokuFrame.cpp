@@ -79,9 +79,9 @@ void SudokuFrame::CreateGUIControls()
     easyLevelBitmap = decodeXpmBitmap(easy_level_xpm);
     mediumLevelBitmap = decodeXpmBitmap(medium_level_xpm);
     hardLevelBitmap = decodeXpmBitmap(hard_level_xpm);
-    // Each array is read once: the system may take its text back.
-    for (const char* const* xpm : {icon_xpm, proper_bg_xpm, paused_bg_xpm, help_xpm, easy_level_xpm,
-                                   medium_level_xpm, hard_level_xpm})
+    // Each array is read once: the system may take the text of the big ones
+    // back (the small ones hold no whole page of their own).
+    for (const char* const* xpm : {proper_bg_xpm, paused_bg_xpm, help_xpm})
         releaseXpmText(xpm);
 }
 
