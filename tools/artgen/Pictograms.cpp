@@ -91,7 +91,8 @@ void drawWindowPictogram(Canvas& canvas, int x, int y, int size, const Box& allo
     const double radius = size * 3 / 32.0;
     paintLayer(canvas, x, y, size, size, allowed, [&](wxGraphicsContext& gc) {
         for (int i = 0; i < 4; ++i) {
-            const double sx = (i % 2) * (square + gap), sy = (i / 2) * (square + gap);
+            const int column = i % 2, row = i / 2;
+            const double sx = column * (square + gap), sy = row * (square + gap);
             gc.SetBrush(vertical(gc, sy, sy + square, palette::brandRedLight, palette::brandRed));
             gc.DrawRoundedRectangle(sx, sy, square, square, radius);
         }
@@ -262,9 +263,9 @@ void drawMiniPicker(Canvas& canvas, const Box& box)
     for (int k = 0; k < 9; ++k) {
         // Two marks set, to show what the picker is for.
         const Rgb colour = (k == 1 || k == 6) ? Rgb(50, 50, 50) : Rgb(135, 135, 135);
+        const int column = k % 3, row = k / 3;
         centreText(canvas, wxString::Format("%d", k + 1), sansBold(14), colour,
-                   field.x0 + 2 + (k % 3) * pitch, field.y0 + 2 + (k / 3) * pitch, pitch, pitch,
-                   field);
+                   field.x0 + 2 + column * pitch, field.y0 + 2 + row * pitch, pitch, pitch, field);
     }
 }
 

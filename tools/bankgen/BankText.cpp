@@ -19,7 +19,7 @@ bool parseRecord(const std::string& line, PuzzleRecord& record)
     {
         if (line[i] < '0' || line[i] > '9')
             return false;
-        std::uint8_t digit = std::uint8_t(line[i] - '0');
+        const auto digit = std::uint8_t(line[i] - '0');
         if (i < 81)
             record.puzzle[i] = digit;
         else

@@ -168,7 +168,7 @@ std::uint64_t Random::next()
 int Random::below(int bound)
 {
     // Reject the 2^64 mod n lowest values so every residue is equally likely.
-    std::uint64_t n = std::uint64_t(bound);
+    const auto n = std::uint64_t(bound);
     std::uint64_t threshold = (0 - n) % n;
     std::uint64_t x;
     do
@@ -217,7 +217,7 @@ Grid randomCompleteGrid(Random& random)
             random.shuffle(digits, n);
             for (int i = 0; i < n; ++i)
             {
-                DigitMask bit = DigitMask(1u << digits[i]);
+                const auto bit = DigitMask(1u << digits[i]);
                 rowUsed[rowOf(best)] ^= bit;
                 columnUsed[columnOf(best)] ^= bit;
                 boxUsed[boxOf(best)] ^= bit;
@@ -278,6 +278,7 @@ std::vector<PuzzleRecord> generateBank(Level level, std::set<std::string>& seen,
     if (threads < 1)
         threads = 1;
     std::vector<std::thread> workers;
+    workers.reserve(std::size_t(threads));
     for (int t = 0; t < threads; ++t)
     {
         workers.emplace_back([&bank, level, count, threads, t] {

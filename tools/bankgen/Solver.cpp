@@ -137,7 +137,7 @@ int countSolutions(const Grid& puzzle, int limit, Grid* solution)
         }
         if (digit > 9)
             return 0;
-        DigitMask bit = DigitMask(1u << digit);
+        const auto bit = DigitMask(1u << digit);
         if ((s.rowUsed[rowOf(cell)] | s.columnUsed[columnOf(cell)] | s.boxUsed[boxOf(cell)]) & bit)
             return 0;
         s.place(cell, bit);
