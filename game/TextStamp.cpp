@@ -44,10 +44,11 @@ bool TextStamps::stampsMatchDrawing(wxDC& dc)
     const wxString probe = wxT("8");
     const wxBitmap stamp = makeStamp(dc, probe);
     wxImage ground(stamp.GetWidth(), stamp.GetHeight(), false);
-    for (int i = 0, n = ground.GetWidth() * ground.GetHeight(); i < n; ++i) {
-        ground.GetData()[3 * i] = 137;
-        ground.GetData()[3 * i + 1] = 151 + i % 7;
-        ground.GetData()[3 * i + 2] = 203;
+    unsigned char* rgb = ground.GetData();
+    for (int i = 0, n = ground.GetWidth() * ground.GetHeight(); i < n; ++i, rgb += 3) {
+        rgb[0] = 137;
+        rgb[1] = 151 + i % 7;
+        rgb[2] = 203;
     }
     wxBitmap drawn(ground), stamped(ground);
     {
