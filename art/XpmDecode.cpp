@@ -240,7 +240,8 @@ void releaseXpmText(const char* const* xpm)
     const std::uintptr_t end = high / page * page;
     if (end <= start || !insideReadOnlyFileMapping(start, end))
         return;
-    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+    // Rounding to whole pages needs the address as an integer.
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
 }
 #else
 void releaseXpmText(const char* const*) {}
