@@ -18,8 +18,16 @@ PACKAGE_BUILD := build-package
 # `make install` keeps its own list of what it installed: packaging or the
 # tests rewrite the build tree's install_manifest.txt.
 INSTALLED := $(BUILD)/installed-files.txt
+# The image units in art/ only wrap a generated .xpm and stay as written.
+XPM_UNITS = $(patsubst %.xpm,%.cpp,$(wildcard art/*.xpm))
+# Our C++ sources, for `make format` and `make format-check`.
+FORMAT_SOURCES = $(filter-out $(XPM_UNITS),$(shell find app game art puzzles tools tests bench -name '*.cpp' -o -name '*.h' | sort))
+# `make lint` checks the game and its tools, in a tree configured as Debug
+# so that clang-tidy sees the asserts.
+LINT_SOURCES = $(filter-out $(XPM_UNITS),$(shell find app game art puzzles tools -name '*.cpp' | sort))
+LINTED := $(BUILD)-lint
 
-.PHONY: all deps configure build sanitized-build run test bench art banks install uninstall package clean
+.PHONY: all deps configure build sanitized-build run test bench art banks install uninstall package format format-check lint clean
 
 all: build
 
@@ -76,5 +84,21 @@ package: deps
 	cmake --build $(PACKAGE_BUILD) -j$(JOBS) --target gridmoor
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
+format: deps
+	clang-format -i $(FORMAT_SOURCES)
+
+# Fails when `make format` would change any file.
+format-check: deps
+	clang-format --dry-run --Werror $(FORMAT_SOURCES)
+
+# pipefail: a finding fails the target through the filter that drops
+# clang-tidy's count of the toolkit's suppressed warnings.
+lint: SHELL := /bin/bash
+lint: .SHELLFLAGS := -o pipefail -c
+lint: deps
+	cmake -S . -B $(LINTED) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	printf '%s\n' $(LINT_SOURCES) | xargs -P$(JOBS) -n1 clang-tidy -p $(LINTED) --quiet 2>&1 | \
+	  sed '/ warnings generated\.$$/d'
+
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(SANITIZED) $(PACKAGE_BUILD) $(LINTED)
