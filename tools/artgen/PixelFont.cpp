@@ -16,6 +16,8 @@ struct Glyph
     const char* row[rows];
 };
 
+// The rows stay stacked, so that each glyph reads as its picture.
+// clang-format off
 const Glyph glyphs[] = {
     {'V', {"#...#",
            "#...#",
@@ -146,6 +148,7 @@ const Glyph glyphs[] = {
            ".",
            "."}},
 };
+// clang-format on
 
 const Glyph& glyphFor(char ch)
 {
