@@ -24,8 +24,7 @@ Rgb stripe(int x, int y)
 // copy on the paused screen stays cheap to decode.
 Rgb warmGlow(int x, int y)
 {
-    const double d =
-        std::hypot(double(warmCorner.x1 - x), double(warmCorner.y1 - y)) / warmCorner.width();
+    const double d = std::hypot(double(warmCorner.x1 - x), double(warmCorner.y1 - y)) / warmCorner.width();
     double t = 1.0 - d;
     if (t <= 0)
         return palette::white;
@@ -36,7 +35,7 @@ Rgb warmGlow(int x, int y)
     return mix(palette::warmCream, palette::warmOrange, std::pow((t - rim) / (1 - rim), 1.35));
 }
 
-}  // namespace
+} // namespace
 
 Canvas drawBackdrop()
 {

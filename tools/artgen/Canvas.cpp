@@ -64,8 +64,7 @@ bool Layer::inkBounds(Box& box) const
 
 Canvas::Canvas(int width, int height, Rgb fill)
     : width_(width), height_(height), pixels_(std::size_t(width) * height, fill)
-{
-}
+{}
 
 void Canvas::fill(const Box& box, Rgb c)
 {
@@ -103,10 +102,9 @@ void Canvas::paintImpl(const Layer& layer, int dx, int dy, const Box& allowed, c
                 continue;
             const int cx = x + dx, cy = y + dy;
             if (!allowed.contains(cx, cy))
-                fail("ink at (" + std::to_string(cx) + ", " + std::to_string(cy) +
-                     ") outside its box " + std::to_string(allowed.x0) + ".." +
-                     std::to_string(allowed.x1) + " x " + std::to_string(allowed.y0) + ".." +
-                     std::to_string(allowed.y1));
+                fail("ink at (" + std::to_string(cx) + ", " + std::to_string(cy) + ") outside its box " +
+                     std::to_string(allowed.x0) + ".." + std::to_string(allowed.x1) + " x " +
+                     std::to_string(allowed.y0) + ".." + std::to_string(allowed.y1));
             const Rgb src = ink ? *ink : layer.colour(x, y);
             set(cx, cy, mix(at(cx, cy), src, a / 255.0));
         }

@@ -10,13 +10,11 @@
 #include <string>
 #include <vector>
 
-struct Rgb
-{
+struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
 
     Rgb() = default;
-    constexpr Rgb(int red, int green, int blue)
-        : r(std::uint8_t(red)), g(std::uint8_t(green)), b(std::uint8_t(blue)) {}
+    constexpr Rgb(int red, int green, int blue) : r(std::uint8_t(red)), g(std::uint8_t(green)), b(std::uint8_t(blue)) {}
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
     bool operator!=(const Rgb& o) const { return !(*this == o); }
     wxColour wx() const { return wxColour(r, g, b); }
@@ -26,8 +24,7 @@ struct Rgb
 Rgb mix(Rgb a, Rgb b, double t);
 
 // Inclusive pixel rectangle: both end columns and rows belong to it.
-struct Box
-{
+struct Box {
     int x0, y0, x1, y1;
     int width() const { return x1 - x0 + 1; }
     int height() const { return y1 - y0 + 1; }
@@ -48,7 +45,7 @@ public:
     // The context writes back into the layer when it is destroyed.
     std::unique_ptr<wxGraphicsContext> context();
 
-    int alpha(int x, int y) const;  // already snapped
+    int alpha(int x, int y) const; // already snapped
     Rgb colour(int x, int y) const;
     // Ink bounds (snapped alpha > 0); false when the layer is empty.
     bool inkBounds(Box& box) const;

@@ -10,15 +10,14 @@ namespace {
 
 const Box logoBox{94, 10, 421, 57};
 
-struct LogoLayout
-{
+struct LogoLayout {
     int left, baseline, globe, globeTop, gap;
 };
 
 // Where the pieces go at a given size; false when they overflow the box.
 bool layOutLogo(const TextRun& head, const TextRun& tail, const TextRun& o, LogoLayout& out)
 {
-    out.globe = o.inkHeight() + o.inkHeight() / 4;  // a little larger than an o reads as a globe
+    out.globe = o.inkHeight() + o.inkHeight() / 4; // a little larger than an o reads as a globe
     out.gap = 3;
     const int width = head.inkWidth() + 2 * out.gap + out.globe + tail.inkWidth() + 2;
     out.left = logoBox.x0 + (logoBox.width() - width) / 2;
@@ -57,12 +56,11 @@ void drawTitle(Canvas& canvas)
     font.italic = true;
     font = fitFont("Help!", font, box.width(), box.height());
     const TextRun run("Help!", font);
-    drawAtInkTop(canvas, run, box.x0 + (box.width() - run.inkWidth()) / 2,
-                 box.y1 - run.inkHeight() + 1, palette::black, box);
+    drawAtInkTop(canvas, run, box.x0 + (box.width() - run.inkWidth()) / 2, box.y1 - run.inkHeight() + 1, palette::black,
+                 box);
 }
 
-struct Line
-{
+struct Line {
     const char* text;
     int top;
 };
@@ -118,7 +116,7 @@ void drawLinks(Canvas& canvas)
     drawAtBaseline(canvas, dash, arrow.x1 - dash.inkWidth() + 1, baseline, palette::black, arrow);
 }
 
-}  // namespace
+} // namespace
 
 Canvas drawHelpPage()
 {

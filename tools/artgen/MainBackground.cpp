@@ -59,8 +59,7 @@ void drawTimeBox(Canvas& canvas)
     canvas.fill(Box{box.x0 + 3, box.y0 + 3, box.x1 - 3, box.y1 - 3}, palette::white);
 }
 
-struct Label
-{
+struct Label {
     const char* text;
     Box box;
 };
@@ -71,8 +70,7 @@ struct Label
 void drawLabels(Canvas& canvas, const Label* labels, int count, Font font, Rgb colour)
 {
     for (int i = 0; i < count; ++i)
-        font.px = std::min(font.px, fitFont(labels[i].text, font, labels[i].box.width(),
-                                            labels[i].box.height()).px);
+        font.px = std::min(font.px, fitFont(labels[i].text, font, labels[i].box.width(), labels[i].box.height()).px);
     for (int i = 0; i < count; ++i)
         drawSpanning(canvas, labels[i].text, font, labels[i].box, colour);
 }
@@ -83,9 +81,8 @@ void drawPlayItems(Canvas& canvas)
     drawGridPictogram(canvas, 99, top, "5   3   8", Box{96, 13, 141, 55});
     drawGridPictogram(canvas, 240, top, "2 7 4 9 1", Box{240, 13, 282, 55});
     drawGridPictogram(canvas, 411, top, "83 615 27", Box{409, 13, 453, 55});
-    const Label labels[] = {{"Play Easy", {149, 28, 226, 44}},
-                            {"Play Medium", {290, 28, 394, 44}},
-                            {"Play Hard", {461, 28, 539, 44}}};
+    const Label labels[] = {
+        {"Play Easy", {149, 28, 226, 44}}, {"Play Medium", {290, 28, 394, 44}}, {"Play Hard", {461, 28, 539, 44}}};
     drawLabels(canvas, labels, 3, sans(30), palette::labelGrey);
 }
 
@@ -106,14 +103,13 @@ void drawPanelItems(Canvas& canvas)
     // The longest label gets the least height: 8 rows, which outline type
     // cannot fill legibly, so it is set in the hand-drawn pixel face,
     // loosely spaced to run the width of its box.
-    pixelFont::drawSpanning(canvas, "Visit gridmoor.example!", Box{501, 80, 622, 87}, 2,
-                            palette::black);
+    pixelFont::drawSpanning(canvas, "Visit gridmoor.example!", Box{501, 80, 622, 87}, 2, palette::black);
 
     const Label captions[] = {{"Pencil Marks", {478, 191, 558, 200}}, {"Time:", {450, 371, 482, 380}}};
     drawLabels(canvas, captions, 2, sansBold(20), palette::captionGrey);
 }
 
-}  // namespace
+} // namespace
 
 Canvas drawMainBackground()
 {

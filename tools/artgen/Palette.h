@@ -9,7 +9,7 @@ constexpr Rgb white(255, 255, 255);
 constexpr Rgb black(0, 0, 0);
 constexpr Rgb stripeDark(136, 159, 55);
 constexpr Rgb stripeLight(152, 178, 62);
-constexpr Rgb panelOutline(92, 110, 38);  // darker than either stripe
+constexpr Rgb panelOutline(92, 110, 38); // darker than either stripe
 constexpr Rgb frameGrey(109, 109, 109);
 constexpr Rgb separatorGrey(160, 160, 160);
 constexpr Rgb boardOutline(79, 79, 79);
@@ -27,6 +27,6 @@ constexpr Rgb brandRed(206, 38, 32);
 constexpr Rgb brandRedLight(232, 78, 62);
 constexpr Rgb brandRedDark(164, 22, 20);
 
-}  // namespace palette
+} // namespace palette
 
 #endif

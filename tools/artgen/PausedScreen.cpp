@@ -7,7 +7,10 @@ namespace {
 
 // A veil of grey 106 at 80 % opacity: 0.2 c + 85, rounded to the nearest
 // integer. (c + 425) / 5 never ends in a half, so rounding has no ties.
-std::uint8_t veil(std::uint8_t c) { return std::uint8_t((c + 425 + 2) / 5); }
+std::uint8_t veil(std::uint8_t c)
+{
+    return std::uint8_t((c + 425 + 2) / 5);
+}
 
 void drawCentred(Canvas& canvas, const wxString& text, Font font, const Box& box)
 {
@@ -17,7 +20,7 @@ void drawCentred(Canvas& canvas, const wxString& text, Font font, const Box& box
                  box.y0 + (box.height() - run.inkHeight()) / 2, palette::black, box);
 }
 
-}  // namespace
+} // namespace
 
 Canvas drawPausedScreen(const Canvas& mainBackground)
 {
@@ -29,16 +32,15 @@ Canvas drawPausedScreen(const Canvas& mainBackground)
         }
 
     const Box notice{217, 129, 434, 270};
-    paintLayer(canvas, notice.x0, notice.y0, notice.width(), notice.height(), notice,
-               [&](wxGraphicsContext& gc) {
-                   const double border = 3, radius = 26;
-                   gc.SetPen(wxNullPen);
-                   gc.SetBrush(gc.CreateBrush(wxBrush(*wxBLACK)));
-                   gc.DrawRoundedRectangle(0, 0, notice.width(), notice.height(), radius);
-                   gc.SetBrush(gc.CreateBrush(wxBrush(*wxWHITE)));
-                   gc.DrawRoundedRectangle(border, border, notice.width() - 2 * border,
-                                           notice.height() - 2 * border, radius - border);
-               });
+    paintLayer(canvas, notice.x0, notice.y0, notice.width(), notice.height(), notice, [&](wxGraphicsContext& gc) {
+        const double border = 3, radius = 26;
+        gc.SetPen(wxNullPen);
+        gc.SetBrush(gc.CreateBrush(wxBrush(*wxBLACK)));
+        gc.DrawRoundedRectangle(0, 0, notice.width(), notice.height(), radius);
+        gc.SetBrush(gc.CreateBrush(wxBrush(*wxWHITE)));
+        gc.DrawRoundedRectangle(border, border, notice.width() - 2 * border, notice.height() - 2 * border,
+                                radius - border);
+    });
     drawCentred(canvas, "Game paused", condensedBold(30), Box{268, 173, 383, 190});
     drawCentred(canvas, "Please click anywhere to continue", sans(14), Box{243, 215, 413, 224});
     return canvas;

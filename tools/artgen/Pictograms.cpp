@@ -19,8 +19,8 @@ wxGraphicsPen pen(wxGraphicsContext& gc, Rgb c, double width)
 }
 
 // Centres a text's ink in a w x h cell whose top-left is (x, y).
-void centreText(Canvas& canvas, const wxString& text, const Font& font, Rgb colour, double x,
-                double y, int w, int h, const Box& allowed)
+void centreText(Canvas& canvas, const wxString& text, const Font& font, Rgb colour, double x, double y, int w, int h,
+                const Box& allowed)
 {
     const TextRun run(text, font);
     drawAtInkTop(canvas, run, int(std::lround(x + (w - run.inkWidth()) / 2.0)),
@@ -39,7 +39,7 @@ void drawTinyDigit(Canvas& canvas, int x, int y, const char* const* rows)
                 canvas.set(x + c, y + r, palette::white);
 }
 
-}  // namespace
+} // namespace
 
 void paintLayer(Canvas& canvas, int x, int y, int w, int h, const Box& allowed,
                 const std::function<void(wxGraphicsContext&)>& draw)
@@ -78,8 +78,7 @@ void drawGridPictogram(Canvas& canvas, int x, int y, const char* cells, const Bo
         int x0, x1, y0, y1;
         span(i % 3, x0, x1);
         span(i / 3, y0, y1);
-        centreText(canvas, wxString(cells[i]), digitFont, palette::white, x + x0, y + y0, x1 - x0,
-                   y1 - y0, allowed);
+        centreText(canvas, wxString(cells[i]), digitFont, palette::white, x + x0, y + y0, x1 - x0, y1 - y0, allowed);
     }
 }
 
@@ -114,8 +113,7 @@ void drawHelpDisc(Canvas& canvas, const Box& box)
         gc.SetBrush(vertical(gc, 0, box.height(), Rgb(84, 152, 232), Rgb(28, 88, 184)));
         gc.DrawEllipse(0, 0, box.width(), box.height());
     });
-    centreText(canvas, "?", sansBold(11), palette::white, box.x0 + 0.5, box.y0, box.width(),
-               box.height(), box);
+    centreText(canvas, "?", sansBold(11), palette::white, box.x0 + 0.5, box.y0, box.width(), box.height(), box);
 }
 
 void drawLightBulb(Canvas& canvas, const Box& box)
@@ -128,8 +126,8 @@ void drawLightBulb(Canvas& canvas, const Box& box)
         glass.AddLineToPoint(w / 2 + 2.2, 10.6);
         glass.AddLineToPoint(w / 2 - 2.2, 10.6);
         glass.CloseSubpath();
-        gc.SetBrush(gc.CreateRadialGradientBrush(w / 2 - 1.5, 3.5, w / 2 - 1.5, 3.5, 6.5,
-                                                 wxColour(255, 250, 200), wxColour(246, 192, 24)));
+        gc.SetBrush(gc.CreateRadialGradientBrush(w / 2 - 1.5, 3.5, w / 2 - 1.5, 3.5, 6.5, wxColour(255, 250, 200),
+                                                 wxColour(246, 192, 24)));
         gc.SetPen(pen(gc, Rgb(196, 140, 10), 1.0));
         gc.DrawPath(glass);
         // Screw base.
@@ -181,7 +179,7 @@ void drawResetArrow(Canvas& canvas, const Box& box)
 void drawMousePointer(Canvas& canvas, const Box& box)
 {
     // The familiar arrow, in a 12 x 19 unit outline scaled to the box.
-    static const double shape[][2] = {{0, 0},    {0, 16.2}, {3.8, 12.6}, {6.6, 18.6},
+    static const double shape[][2] = {{0, 0},      {0, 16.2},   {3.8, 12.6}, {6.6, 18.6},
                                       {9.0, 17.5}, {6.3, 11.7}, {11.4, 11.7}};
     const double scale = 2.55, inset = 1.5;
     paintLayer(canvas, box.x0, box.y0, box.width(), box.height(), box, [&](wxGraphicsContext& gc) {
@@ -210,10 +208,9 @@ void drawMousePointer(Canvas& canvas, const Box& box)
 void drawArrowKeys(Canvas& canvas, const Box& box)
 {
     const int keyW = 25, keyH = 27, gapX = 2, gapY = 3;
-    struct Key
-    {
+    struct Key {
         int col, row;
-        double angle;  // direction the arrow points, radians, 0 = right
+        double angle; // direction the arrow points, radians, 0 = right
     };
     const Key keys[] = {{1, 0, -M_PI / 2}, {0, 1, M_PI}, {1, 1, M_PI / 2}, {2, 1, 0}};
     paintLayer(canvas, box.x0, box.y0, box.width(), box.height(), box, [&](wxGraphicsContext& gc) {
@@ -248,12 +245,11 @@ void drawMiniPicker(Canvas& canvas, const Box& box)
 {
     const Font captionFont = fitFont("Pencil Marks", condensedBold(12), box.width() - 6, 9);
     const TextRun caption("Pencil Marks", captionFont);
-    drawAtInkTop(canvas, caption, box.x0 + (box.width() - caption.inkWidth()) / 2, box.y0,
-                 palette::captionGrey, box);
+    drawAtInkTop(canvas, caption, box.x0 + (box.width() - caption.inkWidth()) / 2, box.y0, palette::captionGrey, box);
 
     const int side = 73;
-    const Box field{box.x0 + (box.width() - side) / 2, box.y1 - side + 1,
-                    box.x0 + (box.width() - side) / 2 + side - 1, box.y1};
+    const Box field{box.x0 + (box.width() - side) / 2, box.y1 - side + 1, box.x0 + (box.width() - side) / 2 + side - 1,
+                    box.y1};
     for (int y = field.y0 + 1; y < field.y1; ++y) {
         const double t = std::max(0.0, (y - (field.y0 + field.y1) / 2.0) / (field.height() / 2.0));
         canvas.fill(Box{field.x0 + 1, y, field.x1 - 1, y}, mix(palette::pickerTop, palette::pickerBottom, t));
@@ -264,8 +260,8 @@ void drawMiniPicker(Canvas& canvas, const Box& box)
         // Two marks set, to show what the picker is for.
         const Rgb colour = (k == 1 || k == 6) ? Rgb(50, 50, 50) : Rgb(135, 135, 135);
         const int column = k % 3, row = k / 3;
-        centreText(canvas, wxString::Format("%d", k + 1), sansBold(14), colour,
-                   field.x0 + 2 + column * pitch, field.y0 + 2 + row * pitch, pitch, pitch, field);
+        centreText(canvas, wxString::Format("%d", k + 1), sansBold(14), colour, field.x0 + 2 + column * pitch,
+                   field.y0 + 2 + row * pitch, pitch, pitch, field);
     }
 }
 
@@ -274,8 +270,8 @@ void drawGlobe(Canvas& canvas, int x, int y, int d, const Box& allowed)
     const double r = d / 2.0;
     paintLayer(canvas, x, y, d, d, allowed, [&](wxGraphicsContext& gc) {
         // Ocean.
-        gc.SetBrush(gc.CreateRadialGradientBrush(r * 0.7, r * 0.6, r * 0.7, r * 0.6, r * 1.45,
-                                                 wxColour(104, 176, 240), wxColour(20, 70, 160)));
+        gc.SetBrush(gc.CreateRadialGradientBrush(r * 0.7, r * 0.6, r * 0.7, r * 0.6, r * 1.45, wxColour(104, 176, 240),
+                                                 wxColour(20, 70, 160)));
         gc.SetPen(wxNullPen);
         gc.DrawEllipse(0, 0, d, d);
         // Meridians and parallels, clipped to the sphere.

@@ -18,13 +18,13 @@ void drawGridPictogram(Canvas& canvas, int x, int y, const char* cells, const Bo
 // pixel digits), or 32 and up.
 void drawWindowPictogram(Canvas& canvas, int x, int y, int size, const Box& allowed);
 
-void drawHelpDisc(Canvas& canvas, const Box& box);     // 14 x 14
-void drawLightBulb(Canvas& canvas, const Box& box);    // 14 x 15
-void drawPauseDisc(Canvas& canvas, const Box& box);    // 12 x 12
-void drawResetArrow(Canvas& canvas, const Box& box);   // 10 x 14
+void drawHelpDisc(Canvas& canvas, const Box& box);   // 14 x 14
+void drawLightBulb(Canvas& canvas, const Box& box);  // 14 x 15
+void drawPauseDisc(Canvas& canvas, const Box& box);  // 12 x 12
+void drawResetArrow(Canvas& canvas, const Box& box); // 10 x 14
 void drawMousePointer(Canvas& canvas, const Box& box);
-void drawArrowKeys(Canvas& canvas, const Box& box);    // 79 x 57
-void drawMiniPicker(Canvas& canvas, const Box& box);   // 80 x 87
+void drawArrowKeys(Canvas& canvas, const Box& box);  // 79 x 57
+void drawMiniPicker(Canvas& canvas, const Box& box); // 80 x 87
 
 // The logo's globe: a sphere of diameter d carrying a small Sudoku grid.
 void drawGlobe(Canvas& canvas, int x, int y, int d, const Box& allowed);

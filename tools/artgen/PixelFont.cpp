@@ -10,8 +10,7 @@ constexpr int rows = ascent + descent;
 
 // Each letter is drawn row by row from the cap line down; '#' is ink. The
 // first six rows end on the baseline, the last two hold descenders.
-struct Glyph
-{
+struct Glyph {
     char ch;
     const char* row[rows];
 };
@@ -162,7 +161,10 @@ const Glyph& glyphFor(char ch)
     fail(std::string("no pixel glyph for '") + ch + "'");
 }
 
-int glyphWidth(const Glyph& g) { return int(std::strlen(g.row[0])); }
+int glyphWidth(const Glyph& g)
+{
+    return int(std::strlen(g.row[0]));
+}
 
 // Lays the text out from column 0, calling put(glyph, x) for each letter,
 // and returns the width of its ink.
@@ -170,7 +172,7 @@ template <typename Put>
 int layOut(const std::string& text, int letterGap, int wordSpace, Put put)
 {
     int x = 0, right = 0;
-    int gap = 0;  // before the next letter; none before the first
+    int gap = 0; // before the next letter; none before the first
     for (const char ch : text) {
         if (ch == ' ') {
             gap = right == 0 ? 0 : wordSpace;
@@ -186,7 +188,7 @@ int layOut(const std::string& text, int letterGap, int wordSpace, Put put)
     return right;
 }
 
-}  // namespace
+} // namespace
 
 void drawSpanning(Canvas& canvas, const std::string& text, const Box& box, int letterGap, Rgb ink)
 {
@@ -213,4 +215,4 @@ void drawSpanning(Canvas& canvas, const std::string& text, const Box& box, int l
     });
 }
 
-}  // namespace pixelFont
+} // namespace pixelFont

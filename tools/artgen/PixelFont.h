@@ -11,8 +11,8 @@
 // descenders take the 2 rows below. It has only the letters its labels use.
 namespace pixelFont {
 
-constexpr int ascent = 6;   // rows from the cap line to the baseline, both included
-constexpr int descent = 2;  // rows below the baseline
+constexpr int ascent = 6;  // rows from the cap line to the baseline, both included
+constexpr int descent = 2; // rows below the baseline
 
 // Draws `text` on the baseline row box.y1 - descent, its ink spanning the
 // box's columns exactly: letters letterGap pixels apart, and the spaces
@@ -20,6 +20,6 @@ constexpr int descent = 2;  // rows below the baseline
 // fall inside the box.
 void drawSpanning(Canvas& canvas, const std::string& text, const Box& box, int letterGap, Rgb ink);
 
-}  // namespace pixelFont
+} // namespace pixelFont
 
 #endif

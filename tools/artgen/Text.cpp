@@ -19,8 +19,7 @@ wxGraphicsFont makeFont(wxGraphicsContext& gc, const Font& font)
     return gc.CreateFont(font.px, font.face, flags, *wxBLACK);
 }
 
-struct Extent
-{
+struct Extent {
     double width, height, descent;
 };
 
@@ -49,11 +48,20 @@ std::vector<double> penPositions(const wxString& text, const Font& font)
     return pens;
 }
 
-}  // namespace
+} // namespace
 
-Font sans(double px) { return Font{sansFace, px, false, false}; }
-Font sansBold(double px) { return Font{sansFace, px, true, false}; }
-Font condensedBold(double px) { return Font{condensedFace, px, true, false}; }
+Font sans(double px)
+{
+    return Font{sansFace, px, false, false};
+}
+Font sansBold(double px)
+{
+    return Font{sansFace, px, true, false};
+}
+Font condensedBold(double px)
+{
+    return Font{condensedFace, px, true, false};
+}
 
 TextRun::TextRun(const wxString& text, const Font& font)
     : layer_([&] {
@@ -76,26 +84,23 @@ TextRun::TextRun(const wxString& text, const Font& font)
         fail("text without ink: " + text.ToStdString());
 }
 
-void drawAtInkTop(Canvas& canvas, const TextRun& run, int inkLeft, int inkTop, Rgb colour,
-                  const Box& allowed)
+void drawAtInkTop(Canvas& canvas, const TextRun& run, int inkLeft, int inkTop, Rgb colour, const Box& allowed)
 {
     canvas.paint(run.layer(), inkLeft - run.ink().x0, inkTop - run.ink().y0, allowed, colour);
 }
 
-void drawAtBaseline(Canvas& canvas, const TextRun& run, int inkLeft, int baseline, Rgb colour,
-                    const Box& allowed)
+void drawAtBaseline(Canvas& canvas, const TextRun& run, int inkLeft, int baseline, Rgb colour, const Box& allowed)
 {
     canvas.paint(run.layer(), inkLeft - run.ink().x0, baseline - run.baseline(), allowed, colour);
 }
 
-void drawSpanning(Canvas& canvas, const wxString& text, const Font& font, const Box& box,
-                  Rgb colour)
+void drawSpanning(Canvas& canvas, const wxString& text, const Font& font, const Box& box, Rgb colour)
 {
     // Each letter is drawn on its own at a whole-pixel pen position, so the
     // spare columns can be slipped in between letters without blurring them.
     const std::vector<double> pens = penPositions(text, font);
     std::vector<TextRun> letters;
-    std::vector<int> at;  // pen column of each letter, relative to the first
+    std::vector<int> at; // pen column of each letter, relative to the first
     for (std::size_t i = 0; i < text.length(); ++i) {
         if (text[i] == ' ')
             continue;
@@ -130,13 +135,13 @@ void drawSpanning(Canvas& canvas, const wxString& text, const Font& font, const 
         fail("label does not span its box: " + text.ToStdString());
 
     // One baseline for all letters, with the lowest ink on the box's last row.
-    int depth = 0;  // rows from the baseline down to the lowest ink
+    int depth = 0; // rows from the baseline down to the lowest ink
     for (const TextRun& run : letters)
         depth = std::max(depth, run.ink().y1 - run.baseline());
     const int baseline = box.y1 - depth;
     for (std::size_t i = 0; i < letters.size(); ++i)
-        canvas.paint(letters[i].layer(), box.x0 - left + at[i] - letters[i].pen(),
-                     baseline - letters[i].baseline(), box, colour);
+        canvas.paint(letters[i].layer(), box.x0 - left + at[i] - letters[i].pen(), baseline - letters[i].baseline(),
+                     box, colour);
 }
 
 Font fitFont(const wxString& text, Font font, int maxWidth, int maxHeight)

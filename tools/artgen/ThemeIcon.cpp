@@ -18,13 +18,12 @@ wxImage drawThemeIcon(int size)
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const Rgb w = onWhite.at(x, y), b = onBlack.at(x, y);
-            const int shown = (w.r - b.r) + (w.g - b.g) + (w.b - b.b);  // 3 x 255 where clear
+            const int shown = (w.r - b.r) + (w.g - b.g) + (w.b - b.b); // 3 x 255 where clear
             const int alpha = std::clamp(int(std::lround(255 - shown / 3.0)), 0, 255);
             auto unveil = [alpha](int c) {
                 return alpha == 0 ? 0 : std::min(255, int(std::lround(c * 255.0 / alpha)));
             };
-            image.SetRGB(x, y, std::uint8_t(unveil(b.r)), std::uint8_t(unveil(b.g)),
-                         std::uint8_t(unveil(b.b)));
+            image.SetRGB(x, y, std::uint8_t(unveil(b.r)), std::uint8_t(unveil(b.g)), std::uint8_t(unveil(b.b)));
             image.SetAlpha(x, y, std::uint8_t(alpha));
         }
     return image;

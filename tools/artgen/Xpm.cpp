@@ -27,12 +27,14 @@ std::string codeFor(int index, int charsPerPixel, const std::string& alphabet)
     return code;
 }
 
-int key(Rgb c) { return (c.r << 16) | (c.g << 8) | c.b; }
+int key(Rgb c)
+{
+    return (c.r << 16) | (c.g << 8) | c.b;
+}
 
-}  // namespace
+} // namespace
 
-int writeXpm(const std::string& path, const std::string& name, const Canvas& canvas,
-             bool declareNone)
+int writeXpm(const std::string& path, const std::string& name, const Canvas& canvas, bool declareNone)
 {
     // Colours numbered in order of first use, so the output is reproducible.
     std::map<int, int> index;
@@ -59,8 +61,8 @@ int writeXpm(const std::string& path, const std::string& name, const Canvas& can
         std::fprintf(out, "\"%s\tc None\",\n", codeFor(0, cpp, alphabet).c_str());
     for (std::size_t i = 0; i < palette.size(); ++i) {
         const Rgb c = palette[i];
-        std::fprintf(out, "\"%s\tc #%02X%02X%02X\",\n",
-                     codeFor(int(i) + (declareNone ? 1 : 0), cpp, alphabet).c_str(), c.r, c.g, c.b);
+        std::fprintf(out, "\"%s\tc #%02X%02X%02X\",\n", codeFor(int(i) + (declareNone ? 1 : 0), cpp, alphabet).c_str(),
+                     c.r, c.g, c.b);
     }
     std::vector<std::string> codes(palette.size() + 1);
     for (const auto& [k, i] : index)

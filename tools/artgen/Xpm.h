@@ -9,7 +9,6 @@
 // the art library can export it. With declareNone the first colour is a
 // transparent one that no pixel uses (the window icon wants it declared).
 // Returns the number of colours written, None included.
-int writeXpm(const std::string& path, const std::string& name, const Canvas& canvas,
-             bool declareNone = false);
+int writeXpm(const std::string& path, const std::string& name, const Canvas& canvas, bool declareNone = false);
 
 #endif

@@ -32,8 +32,7 @@ void writeThemeIcons(const std::string& dir)
 int generate(const std::string& dir, const std::string& iconDir)
 {
     const Canvas main = drawMainBackground();
-    struct Output
-    {
+    struct Output {
         const char* file;
         const char* array;
         Canvas canvas;
@@ -50,14 +49,13 @@ int generate(const std::string& dir, const std::string& iconDir)
     };
     for (const Output& o : outputs) {
         const int colours = writeXpm(dir + "/" + o.file, o.array, o.canvas, o.declareNone);
-        std::printf("%-17s %3d x %3d  %5d colours\n", o.file, o.canvas.width(), o.canvas.height(),
-                    colours);
+        std::printf("%-17s %3d x %3d  %5d colours\n", o.file, o.canvas.width(), o.canvas.height(), colours);
     }
     writeThemeIcons(iconDir);
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {

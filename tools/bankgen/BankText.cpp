@@ -3,8 +3,7 @@
 std::string formatRecord(const PuzzleRecord& record)
 {
     std::string line(recordSize, '0');
-    for (int i = 0; i < 81; ++i)
-    {
+    for (int i = 0; i < 81; ++i) {
         line[i] = char('0' + record.puzzle[i]);
         line[81 + i] = char('0' + record.solution[i]);
     }
@@ -15,8 +14,7 @@ bool parseRecord(const std::string& line, PuzzleRecord& record)
 {
     if (line.size() != recordSize)
         return false;
-    for (int i = 0; i < recordSize; ++i)
-    {
+    for (int i = 0; i < recordSize; ++i) {
         if (line[i] < '0' || line[i] > '9')
             return false;
         const auto digit = std::uint8_t(line[i] - '0');

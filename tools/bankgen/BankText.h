@@ -9,8 +9,7 @@
 // solution bytes, each written as one decimal digit, no separators.
 constexpr int recordSize = 162;
 
-struct PuzzleRecord
-{
+struct PuzzleRecord {
     Grid puzzle{};
     Grid solution{};
 };

@@ -5,21 +5,19 @@
 
 #include <thread>
 
-namespace
-{
+namespace {
 
 // Weights of the target given counts, from minimumGivens upwards. Easy sits
 // mostly at 33. Medium aims a little above 30 because its high targets fail
 // more often (too easy) and are drawn again. Hard aims lower, where puzzles
 // that need more than singles are common.
-const std::vector<int> easyTargetWeights = {1, 1, 1, 2, 3, 6, 70, 8, 8};                  // 27..35
+const std::vector<int> easyTargetWeights = {1, 1, 1, 2, 3, 6, 70, 8, 8};                      // 27..35
 const std::vector<int> mediumTargetWeights = {1, 1, 1, 2, 3, 5, 8, 12, 16, 18, 16, 10, 5, 2}; // 22..35
-const std::vector<int> hardTargetWeights = {2, 4, 8, 12, 16, 18, 16, 12, 6, 3, 1, 1, 1, 1};  // 22..35
+const std::vector<int> hardTargetWeights = {2, 4, 8, 12, 16, 18, 16, 12, 6, 3, 1, 1, 1, 1};   // 22..35
 
 const std::vector<int>& targetWeights(Level level)
 {
-    switch (level)
-    {
+    switch (level) {
     case Level::Easy: return easyTargetWeights;
     case Level::Medium: return mediumTargetWeights;
     case Level::Hard: break;
@@ -34,8 +32,7 @@ int pickTarget(Level level, Random& random)
     for (int w : weights)
         total += w;
     int r = random.below(total);
-    for (std::size_t i = 0; i < weights.size(); ++i)
-    {
+    for (std::size_t i = 0; i < weights.size(); ++i) {
         r -= weights[i];
         if (r < 0)
             return minimumGivens(level) + int(i);
@@ -47,8 +44,7 @@ int pickTarget(Level level, Random& random)
 // puzzle. A finish by logic also proves the solution unique.
 bool staysSolvable(Level level, const Grid& puzzle)
 {
-    switch (level)
-    {
+    switch (level) {
     case Level::Easy: return gradePuzzle(puzzle, Technique::NakedSingle).solved;
     case Level::Medium: return gradePuzzle(puzzle, Technique::HiddenSingle).solved;
     case Level::Hard: break;
@@ -84,8 +80,7 @@ PuzzleRecord recordFromText(const char* puzzle, const char* solution)
 
 const char* levelName(Level level)
 {
-    switch (level)
-    {
+    switch (level) {
     case Level::Easy: return "easy";
     case Level::Medium: return "medium";
     case Level::Hard: break;
@@ -110,35 +105,30 @@ int maximumGivens(Level)
 
 PuzzleRecord firstRecord(Level level)
 {
-    switch (level)
-    {
+    switch (level) {
     case Level::Easy:
-        return recordFromText(
-            "706500002049000870000006950005004000032008000900120000050407091018900730607015000",
-            "786549312549231876321876954875694123132758469964123587253487691418962735697315248");
+        return recordFromText("706500002049000870000006950005004000032008000900120000050407091018900730607015000",
+                              "786549312549231876321876954875694123132758469964123587253487691418962735697315248");
     case Level::Medium:
-        return recordFromText(
-            "002000950901040023000010004007000310065090070020300000000000005006000200210407089",
-            "642738951971645823538912764897524316365891472124376598789263145456189237213457689");
+        return recordFromText("002000950901040023000010004007000310065090070020300000000000005006000200210407089",
+                              "642738951971645823538912764897524316365891472124376598789263145456189237213457689");
     case Level::Hard: break;
     }
-    return recordFromText(
-        "010020870400100006005706904000957063090004080000000090930570000000040301006300059",
-        "619423875478195236325786914182957463593264187764831592931572648857649321246318759");
+    return recordFromText("010020870400100006005706904000957063090004080000000090930570000000040301006300059",
+                          "619423875478195236325786914182957463593264187764831592931572648857649321246318759");
 }
 
 bool meetsLevelRule(Level level, const Grid& puzzle)
 {
     int givens = countGivens(puzzle);
-    if (givens < minimumGivens(level) || givens > maximumGivens(level) || isHalfTurnSymmetric(puzzle)
-        || countSolutions(puzzle) != 1)
+    if (givens < minimumGivens(level) || givens > maximumGivens(level) || isHalfTurnSymmetric(puzzle) ||
+        countSolutions(puzzle) != 1)
         return false;
-    switch (level)
-    {
+    switch (level) {
     case Level::Easy: return gradePuzzle(puzzle, Technique::NakedSingle).solved;
     case Level::Medium:
-        return !gradePuzzle(puzzle, Technique::NakedSingle).solved
-               && gradePuzzle(puzzle, Technique::HiddenSingle).solved;
+        return !gradePuzzle(puzzle, Technique::NakedSingle).solved &&
+               gradePuzzle(puzzle, Technique::HiddenSingle).solved;
     case Level::Hard: break;
     }
     return !gradePuzzle(puzzle, Technique::HiddenSingle).solved && gradePuzzle(puzzle, Technique::XWing).solved;
@@ -181,8 +171,7 @@ Grid randomCompleteGrid(Random& random)
 {
     // Randomised depth-first fill: most constrained cell first, its digits
     // in random order. Almost never backtracks.
-    struct Fill
-    {
+    struct Fill {
         Grid cells{};
         DigitMask rowUsed[9] = {}, columnUsed[9] = {}, boxUsed[9] = {};
         Random& random;
@@ -192,14 +181,13 @@ Grid randomCompleteGrid(Random& random)
             int best = -1;
             int bestCount = 10;
             DigitMask bestMask = 0;
-            for (int cell = 0; cell < 81; ++cell)
-            {
+            for (int cell = 0; cell < 81; ++cell) {
                 if (cells[cell] != 0)
                     continue;
-                DigitMask mask = allDigits & ~(rowUsed[rowOf(cell)] | columnUsed[columnOf(cell)] | boxUsed[boxOf(cell)]);
+                DigitMask mask =
+                    allDigits & ~(rowUsed[rowOf(cell)] | columnUsed[columnOf(cell)] | boxUsed[boxOf(cell)]);
                 int n = countDigits(mask);
-                if (n < bestCount)
-                {
+                if (n < bestCount) {
                     best = cell;
                     bestCount = n;
                     bestMask = mask;
@@ -209,14 +197,12 @@ Grid randomCompleteGrid(Random& random)
                 return true;
             std::array<int, 9> digits{};
             int n = 0;
-            for (int digit = 1; digit <= 9; ++digit)
-            {
+            for (int digit = 1; digit <= 9; ++digit) {
                 if (bestMask & (1u << digit))
                     digits[n++] = digit;
             }
             random.shuffle(digits, n);
-            for (int i = 0; i < n; ++i)
-            {
+            for (int i = 0; i < n; ++i) {
                 const auto bit = DigitMask(1u << digits[i]);
                 rowUsed[rowOf(best)] ^= bit;
                 columnUsed[columnOf(best)] ^= bit;
@@ -240,8 +226,7 @@ Grid randomCompleteGrid(Random& random)
 PuzzleRecord generateRecord(Level level, int index, int attempt)
 {
     Random random(recordSeed(level, index, attempt));
-    for (;;)
-    {
+    for (;;) {
         PuzzleRecord record;
         record.solution = randomCompleteGrid(random);
         record.puzzle = record.solution;
@@ -251,8 +236,7 @@ PuzzleRecord generateRecord(Level level, int index, int attempt)
             order[cell] = cell;
         random.shuffle(order);
         int givens = 81;
-        for (int cell : order)
-        {
+        for (int cell : order) {
             if (givens == target)
                 break;
             std::uint8_t digit = record.puzzle[cell];
@@ -279,8 +263,7 @@ std::vector<PuzzleRecord> generateBank(Level level, std::set<std::string>& seen,
         threads = 1;
     std::vector<std::thread> workers;
     workers.reserve(std::size_t(threads));
-    for (int t = 0; t < threads; ++t)
-    {
+    for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&bank, level, count, threads, t] {
             for (int index = 1 + t; index < count; index += threads)
                 bank[index] = generateRecord(level, index, 0);
@@ -290,8 +273,7 @@ std::vector<PuzzleRecord> generateBank(Level level, std::set<std::string>& seen,
         worker.join();
     // Repeats are settled in record order after the parallel part, so the
     // result does not depend on the number of threads.
-    for (int index = 1; index < count; ++index)
-    {
+    for (int index = 1; index < count; ++index) {
         int attempt = 0;
         while (!seen.insert(formatRecord(bank[index]).substr(0, 81)).second)
             bank[index] = generateRecord(level, index, ++attempt);

@@ -9,8 +9,7 @@
 #include <utility>
 #include <vector>
 
-enum class Level
-{
+enum class Level {
     Easy = 1,
     Medium = 2,
     Hard = 3,

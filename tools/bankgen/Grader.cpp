@@ -2,8 +2,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 
 DigitMask digitBit(int digit)
 {
@@ -21,8 +20,7 @@ int lowestBit(DigitMask mask)
 std::vector<std::uint16_t> makeSubsets(int size, int shift)
 {
     std::vector<std::uint16_t> subsets;
-    for (unsigned bits = 0; bits < 512; ++bits)
-    {
+    for (unsigned bits = 0; bits < 512; ++bits) {
         if (countDigits(DigitMask(bits)) == size)
             subsets.push_back(std::uint16_t(bits << shift));
     }
@@ -45,8 +43,7 @@ const std::vector<std::uint16_t>& digitSubsets(int size)
 
 const char* techniqueName(Technique technique)
 {
-    switch (technique)
-    {
+    switch (technique) {
     case Technique::NakedSingle: return "naked single";
     case Technique::HiddenSingle: return "hidden single";
     case Technique::Pointing: return "locked candidates (pointing)";
@@ -64,8 +61,7 @@ CandidateGrid::CandidateGrid(const Grid& puzzle) : values{}, emptyCells(81)
 {
     for (DigitMask& mask : masks)
         mask = allDigits;
-    for (int cell = 0; cell < 81; ++cell)
-    {
+    for (int cell = 0; cell < 81; ++cell) {
         if (puzzle[cell] >= 1 && puzzle[cell] <= 9)
             place(cell, puzzle[cell]);
     }
@@ -90,13 +86,11 @@ int CandidateGrid::eliminate(int cell, DigitMask mask)
 
 bool CandidateGrid::isBroken() const
 {
-    for (int cell = 0; cell < 81; ++cell)
-    {
+    for (int cell = 0; cell < 81; ++cell) {
         if (values[cell] == 0 && masks[cell] == 0)
             return true;
     }
-    for (const auto& unit : unitCells)
-    {
+    for (const auto& unit : unitCells) {
         DigitMask covered = 0;
         for (int cell : unit)
             covered |= values[cell] != 0 ? digitBit(values[cell]) : masks[cell];
@@ -108,8 +102,7 @@ bool CandidateGrid::isBroken() const
 
 int CandidateGrid::apply(Technique technique)
 {
-    switch (technique)
-    {
+    switch (technique) {
     case Technique::NakedSingle: return applyNakedSingles();
     case Technique::HiddenSingle: return applyHiddenSingles();
     case Technique::Pointing: return applyPointing();
@@ -126,10 +119,8 @@ int CandidateGrid::apply(Technique technique)
 int CandidateGrid::applyNakedSingles()
 {
     int placed = 0;
-    for (int cell = 0; cell < 81; ++cell)
-    {
-        if (values[cell] == 0 && countDigits(masks[cell]) == 1)
-        {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (values[cell] == 0 && countDigits(masks[cell]) == 1) {
             place(cell, lowestBit(masks[cell]));
             ++placed;
         }
@@ -140,24 +131,19 @@ int CandidateGrid::applyNakedSingles()
 int CandidateGrid::applyHiddenSingles()
 {
     int placed = 0;
-    for (const auto& unit : unitCells)
-    {
+    for (const auto& unit : unitCells) {
         // Digits seen in one cell's marks and digits seen in two or more.
         DigitMask once = 0, twice = 0;
-        for (int cell : unit)
-        {
+        for (int cell : unit) {
             twice |= once & masks[cell];
             once |= masks[cell];
         }
-        for (DigitMask single = once & ~twice; single != 0; single &= single - 1)
-        {
+        for (DigitMask single = once & ~twice; single != 0; single &= single - 1) {
             int digit = lowestBit(single);
-            for (int cell : unit)
-            {
+            for (int cell : unit) {
                 // An earlier placement in this sweep may have taken the
                 // digit from the cell already; then it is no longer single.
-                if (masks[cell] & digitBit(digit))
-                {
+                if (masks[cell] & digitBit(digit)) {
                     place(cell, digit);
                     ++placed;
                     break;
@@ -171,15 +157,11 @@ int CandidateGrid::applyHiddenSingles()
 int CandidateGrid::applyPointing()
 {
     int found = 0;
-    for (int box = 0; box < 9; ++box)
-    {
-        for (int digit = 1; digit <= 9; ++digit)
-        {
+    for (int box = 0; box < 9; ++box) {
+        for (int digit = 1; digit <= 9; ++digit) {
             std::uint16_t rows = 0, columns = 0;
-            for (int cell : unitCells[18 + box])
-            {
-                if (masks[cell] & digitBit(digit))
-                {
+            for (int cell : unitCells[18 + box]) {
+                if (masks[cell] & digitBit(digit)) {
                     rows |= std::uint16_t(1u << rowOf(cell));
                     columns |= std::uint16_t(1u << columnOf(cell));
                 }
@@ -192,8 +174,7 @@ int CandidateGrid::applyPointing()
             else
                 continue;
             int removed = 0;
-            for (int cell : unitCells[line])
-            {
+            for (int cell : unitCells[line]) {
                 if (boxOf(cell) != box)
                     removed += eliminate(cell, digitBit(digit));
             }
@@ -206,21 +187,17 @@ int CandidateGrid::applyPointing()
 int CandidateGrid::applyClaiming()
 {
     int found = 0;
-    for (int line = 0; line < 18; ++line)
-    {
-        for (int digit = 1; digit <= 9; ++digit)
-        {
+    for (int line = 0; line < 18; ++line) {
+        for (int digit = 1; digit <= 9; ++digit) {
             std::uint16_t boxes = 0;
-            for (int cell : unitCells[line])
-            {
+            for (int cell : unitCells[line]) {
                 if (masks[cell] & digitBit(digit))
                     boxes |= std::uint16_t(1u << boxOf(cell));
             }
             if (countDigits(boxes) != 1)
                 continue;
             int removed = 0;
-            for (int cell : unitCells[18 + lowestBit(boxes)])
-            {
+            for (int cell : unitCells[18 + lowestBit(boxes)]) {
                 bool onLine = line < 9 ? rowOf(cell) == line : columnOf(cell) == line - 9;
                 if (!onLine)
                     removed += eliminate(cell, digitBit(digit));
@@ -234,18 +211,14 @@ int CandidateGrid::applyClaiming()
 int CandidateGrid::applyNakedSubsets(int size)
 {
     int found = 0;
-    for (const auto& unit : unitCells)
-    {
-        for (std::uint16_t chosen : positionSubsets(size))
-        {
+    for (const auto& unit : unitCells) {
+        for (std::uint16_t chosen : positionSubsets(size)) {
             // `size` empty cells whose marks together hold just `size` digits:
             // those digits go in these cells and nowhere else in the unit.
             DigitMask together = 0;
             bool usable = true;
-            for (int i = 0; i < 9 && usable; ++i)
-            {
-                if (chosen & (1u << i))
-                {
+            for (int i = 0; i < 9 && usable; ++i) {
+                if (chosen & (1u << i)) {
                     usable = values[unit[i]] == 0;
                     together |= masks[unit[i]];
                 }
@@ -253,8 +226,7 @@ int CandidateGrid::applyNakedSubsets(int size)
             if (!usable || countDigits(together) != size)
                 continue;
             int removed = 0;
-            for (int i = 0; i < 9; ++i)
-            {
+            for (int i = 0; i < 9; ++i) {
                 if (!(chosen & (1u << i)))
                     removed += eliminate(unit[i], together);
             }
@@ -267,26 +239,21 @@ int CandidateGrid::applyNakedSubsets(int size)
 int CandidateGrid::applyHiddenSubsets(int size)
 {
     int found = 0;
-    for (const auto& unit : unitCells)
-    {
+    for (const auto& unit : unitCells) {
         // Where in the unit (positions 0 to 8) each digit may still go; 0
         // for a digit already placed there.
         std::uint16_t placesOf[10] = {};
-        for (int i = 0; i < 9; ++i)
-        {
+        for (int i = 0; i < 9; ++i) {
             for (DigitMask mask = masks[unit[i]]; mask != 0; mask &= mask - 1)
                 placesOf[lowestBit(mask)] |= std::uint16_t(1u << i);
         }
-        for (std::uint16_t chosen : digitSubsets(size))
-        {
+        for (std::uint16_t chosen : digitSubsets(size)) {
             // `size` digits that fit only in `size` cells: those cells hold
             // these digits and no others.
             std::uint16_t places = 0;
             bool usable = true;
-            for (int digit = 1; digit <= 9 && usable; ++digit)
-            {
-                if (chosen & digitBit(digit))
-                {
+            for (int digit = 1; digit <= 9 && usable; ++digit) {
+                if (chosen & digitBit(digit)) {
                     usable = placesOf[digit] != 0;
                     places |= placesOf[digit];
                 }
@@ -294,8 +261,7 @@ int CandidateGrid::applyHiddenSubsets(int size)
             if (!usable || countDigits(places) != size)
                 continue;
             int removed = 0;
-            for (int i = 0; i < 9; ++i)
-            {
+            for (int i = 0; i < 9; ++i) {
                 if (places & (1u << i))
                     removed += eliminate(unit[i], DigitMask(allDigits & ~chosen));
             }
@@ -310,37 +276,29 @@ int CandidateGrid::applyXWings()
     int found = 0;
     // byRows: base lines are rows and the digit is cleared from columns;
     // the other way round for columns.
-    for (int byRows = 0; byRows < 2; ++byRows)
-    {
+    for (int byRows = 0; byRows < 2; ++byRows) {
         int baseUnit = byRows ? 0 : 9;
         int coverUnit = byRows ? 9 : 0;
-        for (int digit = 1; digit <= 9; ++digit)
-        {
+        for (int digit = 1; digit <= 9; ++digit) {
             std::uint16_t placesOf[9];
-            for (int line = 0; line < 9; ++line)
-            {
+            for (int line = 0; line < 9; ++line) {
                 placesOf[line] = 0;
-                for (int i = 0; i < 9; ++i)
-                {
+                for (int i = 0; i < 9; ++i) {
                     if (masks[unitCells[baseUnit + line][i]] & digitBit(digit))
                         placesOf[line] |= std::uint16_t(1u << i);
                 }
             }
-            for (int a = 0; a < 9; ++a)
-            {
+            for (int a = 0; a < 9; ++a) {
                 if (countDigits(placesOf[a]) != 2)
                     continue;
-                for (int b = a + 1; b < 9; ++b)
-                {
+                for (int b = a + 1; b < 9; ++b) {
                     if (placesOf[b] != placesOf[a])
                         continue;
                     int removed = 0;
-                    for (int i = 0; i < 9; ++i)
-                    {
+                    for (int i = 0; i < 9; ++i) {
                         if (!(placesOf[a] & (1u << i)))
                             continue;
-                        for (int line = 0; line < 9; ++line)
-                        {
+                        for (int line = 0; line < 9; ++line) {
                             if (line != a && line != b)
                                 removed += eliminate(unitCells[coverUnit + i][line], digitBit(digit));
                         }
@@ -359,14 +317,11 @@ Grade gradePuzzle(const Grid& puzzle, Technique hardestAllowed)
     CandidateGrid candidates(puzzle);
     // Every step places a digit or removes a candidate, so this ends even on
     // contradictory givens; whether they were is asked once, at the end.
-    while (!candidates.isSolved())
-    {
+    while (!candidates.isSolved()) {
         bool progress = false;
-        for (int t = 0; t <= int(hardestAllowed) && !progress; ++t)
-        {
+        for (int t = 0; t <= int(hardestAllowed) && !progress; ++t) {
             int uses = candidates.apply(Technique(t));
-            if (uses > 0)
-            {
+            if (uses > 0) {
                 grade.uses[t] += uses;
                 if (t > int(grade.hardest))
                     grade.hardest = Technique(t);

@@ -5,8 +5,7 @@
 
 // The techniques of a person solving on paper, easiest first. A grade names
 // the hardest one a solve needed.
-enum class Technique
-{
+enum class Technique {
     NakedSingle,  // a cell with one candidate left
     HiddenSingle, // a digit with one place left in a row, column or box
     Pointing,     // a box's candidates for a digit on one line clear that line
@@ -61,8 +60,7 @@ private:
     int emptyCells;
 };
 
-struct Grade
-{
+struct Grade {
     bool solved = false; // finished with no guess
     Technique hardest = Technique::NakedSingle;
     int uses[techniqueCount] = {};

@@ -1,10 +1,8 @@
 #include "Solver.h"
 
-namespace
-{
+namespace {
 
-struct Search
-{
+struct Search {
     Grid cells;
     DigitMask rowUsed[9];
     DigitMask columnUsed[9];
@@ -35,18 +33,14 @@ struct Search
     {
         DigitMask free[81];
         int position[81];
-        for (int i = 0; i < emptyCount; ++i)
-        {
+        for (int i = 0; i < emptyCount; ++i) {
             free[empty[i]] = freeDigits(empty[i]);
             position[empty[i]] = i;
         }
-        for (const auto& unit : unitCells)
-        {
+        for (const auto& unit : unitCells) {
             DigitMask once = 0, twice = 0, placed = 0;
-            for (int cell : unit)
-            {
-                if (cells[cell] != 0)
-                {
+            for (int cell : unit) {
+                if (cells[cell] != 0) {
                     placed |= DigitMask(1u << cells[cell]);
                     continue;
                 }
@@ -59,10 +53,8 @@ struct Search
             if (single == 0)
                 continue;
             DigitMask bit = single & -single;
-            for (int cell : unit)
-            {
-                if (cells[cell] == 0 && (free[cell] & bit))
-                {
+            for (int cell : unit) {
+                if (cells[cell] == 0 && (free[cell] & bit)) {
                     best = position[cell];
                     bestMask = bit;
                     return true;
@@ -74,8 +66,7 @@ struct Search
 
     void run()
     {
-        if (emptyCount == 0)
-        {
+        if (emptyCount == 0) {
             if (found == 0 && solution)
                 *solution = cells;
             ++found;
@@ -86,12 +77,10 @@ struct Search
         int best = 0;
         int bestCount = 10;
         DigitMask bestMask = 0;
-        for (int i = 0; i < emptyCount; ++i)
-        {
+        for (int i = 0; i < emptyCount; ++i) {
             DigitMask mask = freeDigits(empty[i]);
             int n = countDigits(mask);
-            if (n < bestCount)
-            {
+            if (n < bestCount) {
                 best = i;
                 bestCount = n;
                 bestMask = mask;
@@ -106,8 +95,7 @@ struct Search
         int cell = empty[best];
         empty[best] = empty[--emptyCount];
         empty[emptyCount] = cell;
-        for (DigitMask mask = bestMask; mask != 0 && found < limit; mask &= mask - 1)
-        {
+        for (DigitMask mask = bestMask; mask != 0 && found < limit; mask &= mask - 1) {
             DigitMask bit = mask & -mask;
             place(cell, bit);
             cells[cell] = std::uint8_t(countDigits(bit - 1));
@@ -127,11 +115,9 @@ int countSolutions(const Grid& puzzle, int limit, Grid* solution)
     s.cells = puzzle;
     s.limit = limit;
     s.solution = solution;
-    for (int cell = 0; cell < 81; ++cell)
-    {
+    for (int cell = 0; cell < 81; ++cell) {
         int digit = puzzle[cell];
-        if (digit == 0)
-        {
+        if (digit == 0) {
             s.empty[s.emptyCount++] = cell;
             continue;
         }

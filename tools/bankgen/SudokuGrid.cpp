@@ -1,7 +1,6 @@
 #include "SudokuGrid.h"
 
-namespace
-{
+namespace {
 
 template <typename F>
 std::array<std::uint8_t, 81> cellTable(F of)
@@ -23,10 +22,8 @@ std::array<std::uint8_t, 1024> makeBitCounts()
 std::array<std::array<int, 9>, 27> makeUnits()
 {
     std::array<std::array<int, 9>, 27> units{};
-    for (int i = 0; i < 9; ++i)
-    {
-        for (int j = 0; j < 9; ++j)
-        {
+    for (int i = 0; i < 9; ++i) {
+        for (int j = 0; j < 9; ++j) {
             units[i][j] = i * 9 + j;
             units[9 + i][j] = j * 9 + i;
             units[18 + i][j] = (i / 3 * 3 + j / 3) * 9 + i % 3 * 3 + j % 3;
@@ -38,14 +35,11 @@ std::array<std::array<int, 9>, 27> makeUnits()
 std::array<std::array<int, 20>, 81> makePeers()
 {
     std::array<std::array<int, 20>, 81> peers{};
-    for (int cell = 0; cell < 81; ++cell)
-    {
+    for (int cell = 0; cell < 81; ++cell) {
         int n = 0;
-        for (int other = 0; other < 81; ++other)
-        {
-            if (other != cell && (rowOf(other) == rowOf(cell) || columnOf(other) == columnOf(cell)
-                                  || boxOf(other) == boxOf(cell)))
-            {
+        for (int other = 0; other < 81; ++other) {
+            if (other != cell &&
+                (rowOf(other) == rowOf(cell) || columnOf(other) == columnOf(cell) || boxOf(other) == boxOf(cell))) {
                 peers[cell][n++] = other;
             }
         }
@@ -73,11 +67,9 @@ int countGivens(const Grid& puzzle)
 
 bool isCompleteGrid(const Grid& grid)
 {
-    for (const auto& unit : unitCells)
-    {
+    for (const auto& unit : unitCells) {
         DigitMask seen = 0;
-        for (int cell : unit)
-        {
+        for (int cell : unit) {
             if (grid[cell] < 1 || grid[cell] > 9)
                 return false;
             seen |= DigitMask(1u << grid[cell]);
@@ -90,8 +82,7 @@ bool isCompleteGrid(const Grid& grid)
 
 bool isHalfTurnSymmetric(const Grid& puzzle)
 {
-    for (int cell = 0; cell < 81; ++cell)
-    {
+    for (int cell = 0; cell < 81; ++cell) {
         if ((puzzle[cell] != 0) != (puzzle[80 - cell] != 0))
             return false;
     }

@@ -16,12 +16,24 @@ constexpr DigitMask allDigits = 0x3FE;
 extern const std::array<std::uint8_t, 81> rowTable, columnTable, boxTable;
 extern const std::array<std::uint8_t, 1024> bitCountTable;
 
-inline int rowOf(int cell) { return rowTable[cell]; }
-inline int columnOf(int cell) { return columnTable[cell]; }
-inline int boxOf(int cell) { return boxTable[cell]; }
+inline int rowOf(int cell)
+{
+    return rowTable[cell];
+}
+inline int columnOf(int cell)
+{
+    return columnTable[cell];
+}
+inline int boxOf(int cell)
+{
+    return boxTable[cell];
+}
 
 // Number of bits set among the low ten (digits 1 to 9 and bit 0).
-inline int countDigits(DigitMask mask) { return bitCountTable[mask & 0x3FF]; }
+inline int countDigits(DigitMask mask)
+{
+    return bitCountTable[mask & 0x3FF];
+}
 
 // The 27 units: rows 0-8, columns 9-17, boxes 18-26, nine cells each.
 extern const std::array<std::array<int, 9>, 27> unitCells;

@@ -8,8 +8,7 @@
 #include <iostream>
 #include <thread>
 
-namespace
-{
+namespace {
 
 void printStatistics(Level level, const std::vector<PuzzleRecord>& bank)
 {
@@ -17,8 +16,7 @@ void printStatistics(Level level, const std::vector<PuzzleRecord>& bank)
     long total = 0;
     int hardest[techniqueCount] = {};
     int unsolved = 0;
-    for (const PuzzleRecord& record : bank)
-    {
+    for (const PuzzleRecord& record : bank) {
         int givens = countGivens(record.puzzle);
         least = std::min(least, givens);
         most = std::max(most, givens);
@@ -31,8 +29,7 @@ void printStatistics(Level level, const std::vector<PuzzleRecord>& bank)
     }
     std::printf("%s: %zu records, givens %d..%d, mean %.2f\n", levelName(level), bank.size(), least, most,
                 double(total) / double(bank.size()));
-    for (int t = 0; t < techniqueCount; ++t)
-    {
+    for (int t = 0; t < techniqueCount; ++t) {
         if (hardest[t] > 0)
             std::printf("  hardest %-30s %6d\n", techniqueName(Technique(t)), hardest[t]);
     }
@@ -44,8 +41,7 @@ void printStatistics(Level level, const std::vector<PuzzleRecord>& bank)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
-    {
+    if (argc != 2) {
         std::cerr << "usage: bankgen OUTDIR\n";
         return 2;
     }
@@ -55,16 +51,14 @@ int main(int argc, char** argv)
     for (Level level : {Level::Easy, Level::Medium, Level::Hard})
         seen.insert(formatRecord(firstRecord(level)).substr(0, 81));
     auto start = std::chrono::steady_clock::now();
-    for (Level level : {Level::Easy, Level::Medium, Level::Hard})
-    {
+    for (Level level : {Level::Easy, Level::Medium, Level::Hard}) {
         std::vector<PuzzleRecord> bank = generateBank(level, seen, threads);
         std::string path = outDir + "/" + levelName(level) + ".bank";
         std::ofstream out(path, std::ios::binary);
         for (const PuzzleRecord& record : bank)
             out << formatRecord(record) << '\n';
         out.close();
-        if (!out)
-        {
+        if (!out) {
             std::cerr << "bankgen: cannot write " << path << "\n";
             return 1;
         }
