@@ -32,7 +32,10 @@ int hexValue(char c)
     return -1;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 // The colour of one colour line after its code: "c #RRGGBB" or "c None".
 // False for anything else, which only the general reader understands.
@@ -212,8 +215,8 @@ bool insideReadOnlyFileMapping(std::uintptr_t start, std::uintptr_t end)
         unsigned long low = 0, high = 0, offset = 0, inode = 0;
         char permissions[5] = {};
         char device[16] = {};
-        if (std::sscanf(line.c_str(), "%lx-%lx %4s %lx %15s %lu", &low, &high, permissions, &offset,
-                        device, &inode) != 6)
+        if (std::sscanf(line.c_str(), "%lx-%lx %4s %lx %15s %lu", &low, &high, permissions, &offset, device, &inode) !=
+            6)
             continue;
         if (start >= low && end <= high)
             return permissions[1] == '-' && permissions[3] == 'p' && inode != 0;

@@ -14,7 +14,8 @@
 
 namespace {
 
-class BenchApp : public wxApp {
+class BenchApp : public wxApp
+{
 public:
     bool OnInit() override { return true; }
 };
@@ -24,8 +25,8 @@ struct Image {
     const char* const* xpm;
 };
 const Image images[] = {
-    {"bg", proper_bg_xpm},           {"paused-bg", paused_bg_xpm},      {"help", help_xpm},
-    {"easy-level", easy_level_xpm},  {"medium-level", medium_level_xpm}, {"hard-level", hard_level_xpm},
+    {"bg", proper_bg_xpm},          {"paused-bg", paused_bg_xpm},       {"help", help_xpm},
+    {"easy-level", easy_level_xpm}, {"medium-level", medium_level_xpm}, {"hard-level", hard_level_xpm},
 };
 
 void BM_DecodeAllImages(benchmark::State& state)

@@ -8,14 +8,12 @@
 #include <map>
 #include <vector>
 
-namespace
-{
+namespace {
 
 std::vector<Grid> puzzlesOf(const unsigned char* bank, int count)
 {
     std::vector<Grid> puzzles(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k)
-    {
+    for (int k = 0; k < count; ++k) {
         for (int cell = 0; cell < 81; ++cell)
             puzzles[std::size_t(k)][cell] = bank[k * puzzleRecordSize + cell];
     }
@@ -26,8 +24,7 @@ std::vector<Grid> puzzlesOf(const unsigned char* bank, int count)
 void solveBank(benchmark::State& state, const unsigned char* bank, int count)
 {
     std::vector<Grid> puzzles = puzzlesOf(bank, count);
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         int unique = 0;
         for (const Grid& puzzle : puzzles)
             unique += countSolutions(puzzle) == 1;
@@ -56,8 +53,7 @@ void BM_SolveHardBank(benchmark::State& state)
 void BM_DrawPuzzle(benchmark::State& state)
 {
     std::map<int, int> puzzle, solution;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         readRandomPuzzleRecord(hardPuzzleBank, hardPuzzleCount, puzzle, solution);
         benchmark::DoNotOptimize(puzzle);
         benchmark::DoNotOptimize(solution);

@@ -14,7 +14,8 @@
 
 namespace {
 
-class PictureApp : public wxApp {
+class PictureApp : public wxApp
+{
 public:
     bool OnInit() override { return true; }
 };

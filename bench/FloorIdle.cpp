@@ -10,7 +10,8 @@
 
 namespace {
 
-class IdleFrame : public wxFrame {
+class IdleFrame : public wxFrame
+{
 public:
     IdleFrame()
         : wxFrame(nullptr, wxID_ANY, wxT("Idle floor"), wxDefaultPosition, wxDefaultSize,
@@ -41,7 +42,8 @@ private:
     wxTimer timer;
 };
 
-class FloorApp : public wxApp {
+class FloorApp : public wxApp
+{
 public:
     bool OnInit() override
     {

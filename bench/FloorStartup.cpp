@@ -9,7 +9,8 @@
 
 namespace {
 
-class FloorFrame : public wxFrame {
+class FloorFrame : public wxFrame
+{
 public:
     FloorFrame()
         : wxFrame(nullptr, wxID_ANY, wxT("Floor"), wxDefaultPosition, wxDefaultSize,
@@ -29,7 +30,8 @@ private:
     }
 };
 
-class FloorApp : public wxApp {
+class FloorApp : public wxApp
+{
 public:
     bool OnInit() override
     {

@@ -26,16 +26,21 @@
 
 namespace {
 
-class SoakApp : public wxApp {
+class SoakApp : public wxApp
+{
 public:
     bool OnInit() override { return true; }
 };
 
 std::mt19937 randomSource(20240601);
 
-int randomBelow(int n) { return std::uniform_int_distribution<int>(0, n - 1)(randomSource); }
+int randomBelow(int n)
+{
+    return std::uniform_int_distribution<int>(0, n - 1)(randomSource);
+}
 
-class RandomAnswers : public wxModalDialogHook {
+class RandomAnswers : public wxModalDialogHook
+{
 protected:
     int Enter(wxDialog*) override { return randomBelow(2) == 0 ? wxID_YES : wxID_NO; }
     void Exit(wxDialog*) override {}
@@ -87,8 +92,8 @@ void sendKey(SudokuFrame& frame, int keyCode)
     frame.ProcessWindowEvent(event);
 }
 
-const int keys[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0',
-                    WXK_DELETE, WXK_BACK, WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
+const int keys[] = {'1', '2', '3',        '4',      '5',      '6',       '7',    '8',
+                    '9', '0', WXK_DELETE, WXK_BACK, WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
 
 // Most events are motion, as with a real mouse; then presses and keys.
 void oneInputEvent(SudokuFrame& frame)

@@ -8,11 +8,12 @@ Every program runs on an Xvfb of the script's own, with no window manager.
 Start-up: the watcher (first_paint) launches the game and the empty floor
 frame in turn, interleaved, and times each from the launch to the moment its
 window shows its complete first picture. Memory: the two started side by
-side, their proportional set sizes read a second and a half after their
-first paints. Idle: the game and the idle floor run at once, each on its own
-X server, and the CPU time of each process and of its server is read over
-60 s. Paint and decoding: floor_benchmarks, with repetitions interleaved at
-random. Growth: memory_soak's hour of simulated play.
+side, each on a server of its own, their proportional set sizes read at one
+moment, a second and a half after both first paints. Idle: the game and the
+idle floor run at once, each on its own X server, and the CPU time of each
+process and of its server is read over 60 s. Paint and decoding:
+floor_benchmarks, with repetitions interleaved at random. Growth:
+memory_soak's hour of simulated play.
 
 --quick shortens every part (fewer launches, 10 s of idle, a tenth of the
 soak); the recorded table comes from a full run. Only the standard library is
@@ -61,6 +62,14 @@ class XServer:
 
 def parse_pairs(line):
     return {k: float(v) for k, v in (field.split("=") for field in line.split())}
+
+
+def rollup_kib(pid, key):
+    with open(f"/proc/{pid}/smaps_rollup") as rollup:
+        for line in rollup:
+            if line.startswith(key):
+                return int(line.split()[1])
+    raise SystemExit(f"run-all: no {key} for process {pid}")
 
 
 def run(command, env=None, timeout=None):
@@ -124,31 +133,41 @@ class Bench:
             self.results[f"startup_{name}"]["launches"] = len(runs)
 
     def memory(self, rounds):
-        """Both programs at once on one server, each read a second after its
-        first paint: what one program's proportional size counts of the
-        libraries depends on who else maps them, so both see the same."""
-        server = XServer()
+        """Both programs at once, each on a server of its own (so that neither
+        window covers the other), read at the same moment a second and a half
+        after both have painted: what a process's proportional size counts of
+        the libraries depends on who else maps them at that moment."""
+        servers = [XServer(), XServer()]
         try:
-            run([self.bin("first_picture"), self.scratch], env=server.env())
+            run([self.bin("first_picture"), self.scratch], env=servers[0].env())
             pairs = []
-            for i in range(rounds):
-                progress(f"memory after start-up {i + 1}/{rounds}")
-                running = {}
-                for name, args, expected in (
-                        ("game", [self.game], self.game_pictures()),
-                        ("floor", [self.bin("floor_startup")], ["--solid", STARTUP_FLOOR_RGB])):
-                    command = [self.bin("first_paint")] + expected + ["--settle", "1.5", "--"] + args
-                    running[name] = subprocess.Popen(command, env=server.env(), stdout=subprocess.PIPE,
-                                                     text=True)
-                pair = {}
-                for name, process in running.items():
-                    out, _ = process.communicate()
-                    if process.returncode != 0:
+            # The first pair only warms the file caches.
+            for i in range(rounds + 1):
+                progress(f"memory after start-up {i}/{rounds}" if i else "memory: warming up")
+                watchers = {}
+                for name, server, args, expected in (
+                        ("game", servers[0], [self.game], self.game_pictures()),
+                        ("floor", servers[1], [self.bin("floor_startup")], ["--solid", STARTUP_FLOOR_RGB])):
+                    command = [self.bin("first_paint")] + expected + ["--hold", "--"] + args
+                    watchers[name] = subprocess.Popen(command, env=server.env(), stdin=subprocess.PIPE,
+                                                      stdout=subprocess.PIPE, text=True)
+                pids = {}
+                for name, watcher in watchers.items():
+                    line = watcher.stdout.readline()
+                    if not line:
                         raise SystemExit(f"run-all: memory measurement of {name} failed")
-                    pair[name] = parse_pairs(out)
-                pairs.append(pair)
+                    pids[name] = int(parse_pairs(line)["pid"])
+                time.sleep(1.5)
+                pair = {name: {"pss_kib": rollup_kib(pid, "Pss:"), "rss_kib": rollup_kib(pid, "Rss:")}
+                        for name, pid in pids.items()}
+                for watcher in watchers.values():
+                    watcher.stdin.close()
+                    watcher.wait()
+                if i:
+                    pairs.append(pair)
         finally:
-            server.stop()
+            for server in servers:
+                server.stop()
         for name in ("game", "floor"):
             self.results[f"memory_{name}"] = {
                 key: statistics.median(p[name][key] for p in pairs) for key in ("pss_kib", "rss_kib")}
@@ -331,7 +350,7 @@ def main():
     bench = Bench(os.path.abspath(options.build), options.quick)
     started = time.time()
     try:
-        bench.startup(5 if options.quick else 11)
+        bench.startup(5 if options.quick else 15)
         bench.memory(3 if options.quick else 7)
         bench.idle(10 if options.quick else 60)
         bench.benchmarks(3 if options.quick else 7)

@@ -22,9 +22,18 @@ namespace layout {
 
 // The step is the same across block boundaries; the artwork paints the
 // block lines darker in the same gaps rather than widening them.
-constexpr SudokuCell boardCell(int i) { return SudokuCell(19 + 44 * (i % 9), 76 + 43 * (i / 9), 40, 40); }
-constexpr SudokuCell pickerSquare(int k) { return SudokuCell(468 + 35 * (k % 3), 217 + 35 * (k / 3), 25, 25); }
-constexpr SudokuCell pencilDigitSpot(int k) { return SudokuCell(7 + 10 * (k % 3), 3 + 10 * (k / 3), 10, 10); }
+constexpr SudokuCell boardCell(int i)
+{
+    return SudokuCell(19 + 44 * (i % 9), 76 + 43 * (i / 9), 40, 40);
+}
+constexpr SudokuCell pickerSquare(int k)
+{
+    return SudokuCell(468 + 35 * (k % 3), 217 + 35 * (k / 3), 25, 25);
+}
+constexpr SudokuCell pencilDigitSpot(int k)
+{
+    return SudokuCell(7 + 10 * (k % 3), 3 + 10 * (k / 3), 10, 10);
+}
 
 template <int N, SudokuCell (*make)(int)>
 struct Table {

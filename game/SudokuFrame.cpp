@@ -31,8 +31,8 @@ wxBEGIN_EVENT_TABLE(SudokuFrame, wxFrame)
     EVT_MOUSEWHEEL(SudokuFrame::SudokuFrameMouseEvents)
 wxEND_EVENT_TABLE()
 
-SudokuFrame::SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title,
-                         const wxPoint& position, const wxSize& size, long style)
+SudokuFrame::SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
+                         const wxSize& size, long style)
     : wxFrame(parent, id, title, position, size, style)
 {
     CreateGUIControls();

@@ -31,15 +31,15 @@ private:
 class SudokuFrame : public wxFrame
 {
 public:
-    SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title,
-                const wxPoint& position, const wxSize& size, long style);
+    SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position, const wxSize& size,
+                long style);
     ~SudokuFrame() override;
 
     // Artwork, loaded once and never drawn on.
-    wxBitmap bgBitmap;          // 640 x 480, the game screen
-    wxBitmap pausedBgBitmap;    // 640 x 480
-    wxBitmap helpBitmap;        // 640 x 480
-    wxBitmap easyLevelBitmap;   // 110 x 17 level captions
+    wxBitmap bgBitmap;        // 640 x 480, the game screen
+    wxBitmap pausedBgBitmap;  // 640 x 480
+    wxBitmap helpBitmap;      // 640 x 480
+    wxBitmap easyLevelBitmap; // 110 x 17 level captions
     wxBitmap mediumLevelBitmap;
     wxBitmap hardLevelBitmap;
 
@@ -76,10 +76,10 @@ public:
     SelectedBlinkTimer* blinkTimer = nullptr; // owned
 
     // Per-cell maps keyed by cell index 0..80; a missing entry reads as 0.
-    std::map<int, int> currentPuzzle;  // digit shown, 0 = empty
-    std::map<int, int> solutionPuzzle; // 1..9
+    std::map<int, int> currentPuzzle;              // digit shown, 0 = empty
+    std::map<int, int> solutionPuzzle;             // 1..9
     std::map<int, std::map<int, int>> pencilMarks; // cell -> (k -> 0/1), mark k is digit k + 1
-    std::map<int, int> givenPuzzle;    // given digit, 0 = not a given
+    std::map<int, int> givenPuzzle;                // given digit, 0 = not a given
 
     void CreateGUIControls();
 

@@ -47,7 +47,8 @@ wxString digitText(int value)
 // so the stamp gives the pixels of drawing them one by one. A few dozen
 // patterns are kept; a paint that shows more draws the others mark by mark
 // rather than throw out stamps it is using.
-class MarkPatterns {
+class MarkPatterns
+{
 public:
     void startPaint() { ++paint; }
 
@@ -162,8 +163,7 @@ void SudokuFrame::drawCurrentSudoku(wxMemoryDC& dc)
             // Fractions of the cell, truncated: (x + 15, y + 10) for a digit,
             // (x + 14, y + 7) for the larger hint digit.
             if (i == hintCell) {
-                textStyle(hintDigit)
-                    .draw(dc, digitText(value), int(r.x + r.width / 2.8), int(r.y + r.height / 5.3));
+                textStyle(hintDigit).draw(dc, digitText(value), int(r.x + r.width / 2.8), int(r.y + r.height / 5.3));
             } else {
                 textStyle(valueAt(givenPuzzle, i) != 0 ? givenDigit : enteredDigit)
                     .draw(dc, digitText(value), int(r.x + r.width / 2.6), int(r.y + r.height / 3.8));

@@ -35,8 +35,8 @@ void SudokuFrame::calcHint()
     if (showMessage(wxT("Are you sure you want a hint?"), wxT("Hint"), wxYES_NO, this) != wxYES)
         return;
 
-    int cell = firstCellFrom(std::rand() % hintStartRange,
-                             [this](int i) { return currentPuzzle[i] == 0 && !isGiven(i); });
+    int cell =
+        firstCellFrom(std::rand() % hintStartRange, [this](int i) { return currentPuzzle[i] == 0 && !isGiven(i); });
     int highlightTicks = fillHighlightTicks;
     if (cell < 0) {
         // Only a full board gets a correction.

@@ -33,7 +33,7 @@ const HotZone hotZones[] = {
     {&SudokuFrame::underlineHint, zone(426, 471, 111, 129)},
     {&SudokuFrame::underlinePause, zone(484, 534, 111, 129)},
     {&SudokuFrame::underlineReset, zone(548, 598, 111, 129)},
-    {&SudokuFrame::underlineBackToGame, zone(145, 289, 431, 454)}, // help page
+    {&SudokuFrame::underlineBackToGame, zone(145, 289, 431, 454)},   // help page
     {&SudokuFrame::underlineCheckUpdates, zone(335, 483, 431, 454)}, // help page
 };
 
@@ -64,10 +64,9 @@ void SudokuFrame::calcUnderlines(int x, int y)
         }
     }
 
-    const bool overLiveItem =
-        isHelpShown ? underlineBackToGame || underlineCheckUpdates
-                    : underlineHard || underlineMedium || underlineEasy || underlineVisitSite || underlineHelp ||
-                          underlineHint || underlinePause || underlineReset;
+    const bool overLiveItem = isHelpShown ? underlineBackToGame || underlineCheckUpdates
+                                          : underlineHard || underlineMedium || underlineEasy || underlineVisitSite ||
+                                                underlineHelp || underlineHint || underlinePause || underlineReset;
     SetCursor(wxCursor(overLiveItem ? wxCURSOR_HAND : wxCURSOR_ARROW));
 }
 

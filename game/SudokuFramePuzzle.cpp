@@ -43,8 +43,8 @@ bool SudokuFrame::setCurrentPuzzle(std::map<int, int>& puzzle, std::map<int, int
     // Only a plain Yes abandons a game in progress: closing the box or
     // pressing Escape answers Cancel, and must not throw the game away.
     if (!isFirstPuzzle && !isFinished &&
-        showMessage(wxT("Are you sure you want to leave your current game?"), wxT("Leave game"), wxYES_NO,
-                    nullptr) != wxYES)
+        showMessage(wxT("Are you sure you want to leave your current game?"), wxT("Leave game"), wxYES_NO, nullptr) !=
+            wxYES)
         return false;
 
     isFinished = false;

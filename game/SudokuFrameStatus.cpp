@@ -16,14 +16,10 @@ struct Underline {
 };
 
 constexpr Underline gameScreenUnderlines[] = {
-    {&SudokuFrame::underlineVisitSite, 501, 625, 93},
-    {&SudokuFrame::underlineHelp, 440, 471, 93},
-    {&SudokuFrame::underlineHint, 442, 471, 127},
-    {&SudokuFrame::underlinePause, 499, 534, 127},
-    {&SudokuFrame::underlineReset, 563, 597, 127},
-    {&SudokuFrame::underlineEasy, 147, 227, 46},
-    {&SudokuFrame::underlineMedium, 287, 398, 46},
-    {&SudokuFrame::underlineHard, 458, 543, 46},
+    {&SudokuFrame::underlineVisitSite, 501, 625, 93}, {&SudokuFrame::underlineHelp, 440, 471, 93},
+    {&SudokuFrame::underlineHint, 442, 471, 127},     {&SudokuFrame::underlinePause, 499, 534, 127},
+    {&SudokuFrame::underlineReset, 563, 597, 127},    {&SudokuFrame::underlineEasy, 147, 227, 46},
+    {&SudokuFrame::underlineMedium, 287, 398, 46},    {&SudokuFrame::underlineHard, 458, 543, 46},
 };
 
 // Back to Game starts after the label's arrow: it underlines the words only.

@@ -22,7 +22,8 @@ extern bool paintReusesWork;
 // text is antialiased in grey; with colour (subpixel) antialiasing it cannot.
 // So the first stamp of a font is checked against the text drawn directly,
 // and if they differ every text of that font is drawn directly.
-class TextStamps {
+class TextStamps
+{
 public:
     TextStamps(const wxFont& font, const wxColour& colour);
 

@@ -11,14 +11,12 @@
 
 int main(int argc, char** argv)
 {
-    if (argc != 4)
-    {
+    if (argc != 4) {
         std::cerr << "usage: bankembed INPUT OUTPUT NAME\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
-    if (!in)
-    {
+    if (!in) {
         std::cerr << "bankembed: cannot read " << argv[1] << "\n";
         return 1;
     }
@@ -31,11 +29,9 @@ int main(int argc, char** argv)
            << "extern const unsigned char " << name << "[] =\n";
     std::string line;
     int lineNumber = 0;
-    while (std::getline(in, line))
-    {
+    while (std::getline(in, line)) {
         ++lineNumber;
-        if (line.size() != 162 || line.find_first_not_of("0123456789") != std::string::npos)
-        {
+        if (line.size() != 162 || line.find_first_not_of("0123456789") != std::string::npos) {
             std::cerr << input << ":" << lineNumber << ": not a record of 162 digits\n";
             return 1;
         }
@@ -50,8 +46,7 @@ int main(int argc, char** argv)
     std::ofstream out(argv[2], std::ios::binary);
     out << source.str();
     out.close();
-    if (!out)
-    {
+    if (!out) {
         std::cerr << "bankembed: cannot write " << argv[2] << "\n";
         std::remove(argv[2]);
         return 1;

@@ -2,14 +2,12 @@
 
 #include <cstdlib>
 
-void readPuzzleRecord(const unsigned char* bank, int index, std::map<int, int>& puzzle,
-                      std::map<int, int>& solution)
+void readPuzzleRecord(const unsigned char* bank, int index, std::map<int, int>& puzzle, std::map<int, int>& solution)
 {
     const unsigned char* record = bank + long(index) * puzzleRecordSize;
     puzzle.clear();
     solution.clear();
-    for (int cell = 0; cell < 81; ++cell)
-    {
+    for (int cell = 0; cell < 81; ++cell) {
         puzzle[cell] = record[cell];
         solution[cell] = record[81 + cell];
     }

@@ -25,8 +25,7 @@ extern const unsigned char hardPuzzleBank[];
 
 // Fills both maps with exactly the 81 cells of record `index` (0 to the
 // bank's record count - 1), empty cells included as 0.
-void readPuzzleRecord(const unsigned char* bank, int index, std::map<int, int>& puzzle,
-                      std::map<int, int>& solution);
+void readPuzzleRecord(const unsigned char* bank, int index, std::map<int, int>& puzzle, std::map<int, int>& solution);
 
 // The draw of a new game: record rand() % recordCount. rand() is never
 // seeded, so every launch deals the same sequence of puzzles.

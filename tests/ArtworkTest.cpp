@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <ostream>
@@ -21,8 +21,7 @@
 
 namespace {
 
-struct Rgb
-{
+struct Rgb {
     int r, g, b;
     bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
     bool operator!=(const Rgb& o) const { return !(*this == o); }
@@ -34,8 +33,7 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c)
 }
 
 // Inclusive on all edges.
-struct Box
-{
+struct Box {
     int x0, y0, x1, y1;
     bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
@@ -62,11 +60,14 @@ Rgb at(const wxImage& image, int x, int y)
 
 Rgb stripe(int x, int y)
 {
-    const int phase = ((x - y) % 50 + 50) % 50;  // x - y goes negative
+    const int phase = ((x - y) % 50 + 50) % 50; // x - y goes negative
     return phase <= 15 ? Rgb{152, 178, 62} : Rgb{136, 159, 55};
 }
 
-bool light(Rgb c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b >= 200; }
+bool light(Rgb c)
+{
+    return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b >= 200;
+}
 
 bool hasPixel(const wxImage& image, const Box& box, bool (*test)(Rgb))
 {
@@ -77,12 +78,14 @@ bool hasPixel(const wxImage& image, const Box& box, bool (*test)(Rgb))
     return false;
 }
 
-bool notWhite(Rgb c) { return c != white; }
+bool notWhite(Rgb c)
+{
+    return c != white;
+}
 
 // Every pixel of `area` that is not white lies in one of `boxes`, and every
 // box holds something.
-void expectInkOnlyInBoxes(const wxImage& image, const Box& area, const std::vector<Box>& boxes,
-                          const char* what)
+void expectInkOnlyInBoxes(const wxImage& image, const Box& area, const std::vector<Box>& boxes, const char* what)
 {
     int strays = 0;
     for (int y = area.y0; y <= area.y1; ++y)
@@ -127,8 +130,7 @@ void expectRing(const wxImage& image, const Box& outer, int thickness, Rgb colou
     int wrong = 0;
     for (int y = outer.y0; y <= outer.y1; ++y)
         for (int x = outer.x0; x <= outer.x1; ++x) {
-            const Box inner{outer.x0 + thickness, outer.y0 + thickness, outer.x1 - thickness,
-                            outer.y1 - thickness};
+            const Box inner{outer.x0 + thickness, outer.y0 + thickness, outer.x1 - thickness, outer.y1 - thickness};
             if (inner.contains(x, y))
                 continue;
             if (at(image, x, y) != colour && wrong++ < 3)
@@ -137,17 +139,19 @@ void expectRing(const wxImage& image, const Box& outer, int thickness, Rgb colou
     EXPECT_EQ(wrong, 0) << what;
 }
 
-struct Image
-{
+struct Image {
     const char* name;
     const char* const* xpm;
     int width, height;
 };
 
 const Image allImages[] = {
-    {"proper_bg_xpm", proper_bg_xpm, 640, 480},   {"paused_bg_xpm", paused_bg_xpm, 640, 480},
-    {"help_xpm", help_xpm, 640, 480},             {"easy_level_xpm", easy_level_xpm, 110, 17},
-    {"medium_level_xpm", medium_level_xpm, 110, 17}, {"hard_level_xpm", hard_level_xpm, 110, 17},
+    {"proper_bg_xpm", proper_bg_xpm, 640, 480},
+    {"paused_bg_xpm", paused_bg_xpm, 640, 480},
+    {"help_xpm", help_xpm, 640, 480},
+    {"easy_level_xpm", easy_level_xpm, 110, 17},
+    {"medium_level_xpm", medium_level_xpm, 110, 17},
+    {"hard_level_xpm", hard_level_xpm, 110, 17},
     {"icon_xpm", icon_xpm, 32, 32},
 };
 
@@ -191,7 +195,7 @@ TEST(Artwork, IconDeclaresTransparentFirstColourThatNoPixelUses)
 
 // Where only the background lies on both full pages.
 const Box backgroundOnly[] = {
-    {0, 0, 639, 6}, {0, 0, 82, 65}, {550, 0, 639, 65}, {0, 61, 639, 65},
+    {0, 0, 639, 6}, {0, 0, 82, 65},     {550, 0, 639, 65},  {0, 61, 639, 65},
     {0, 0, 8, 479}, {630, 0, 639, 479}, {0, 470, 639, 479},
 };
 
@@ -311,15 +315,23 @@ TEST(MainBackground, ItemsStayInsideTheirBoxesInTheirColours)
     const wxImage& img = decoded(proper_bg_xpm);
     const Box easyIcon{96, 13, 141, 55}, mediumIcon{240, 13, 282, 55}, hardIcon{409, 13, 453, 55};
     const Box easy{149, 28, 226, 44}, medium{290, 28, 394, 44}, hard{461, 28, 539, 44};
-    expectInkOnlyInBoxes(img, Box{85, 9, 547, 58},
-                         {easyIcon, easy, mediumIcon, medium, hardIcon, hard}, "top bar");
+    expectInkOnlyInBoxes(img, Box{85, 9, 547, 58}, {easyIcon, easy, mediumIcon, medium, hardIcon, hard}, "top bar");
 
-    const Box help{444, 80, 466, 89}, visit{501, 80, 622, 87}, hint{445, 117, 468, 123},
-        pause{501, 117, 532, 123}, reset{565, 117, 595, 123}, caption{478, 191, 558, 200};
+    const Box help{444, 80, 466, 89}, visit{501, 80, 622, 87}, hint{445, 117, 468, 123}, pause{501, 117, 532, 123},
+        reset{565, 117, 595, 123}, caption{478, 191, 558, 200};
     expectInkOnlyInBoxes(img, Box{418, 68, 627, 267},
-                         {{426, 78, 439, 91}, help, {482, 77, 497, 92}, visit,
-                          {426, 111, 439, 125}, hint, {484, 112, 495, 125}, pause,
-                          {548, 113, 557, 126}, reset, caption, {458, 207, 577, 326}},
+                         {{426, 78, 439, 91},
+                          help,
+                          {482, 77, 497, 92},
+                          visit,
+                          {426, 111, 439, 125},
+                          hint,
+                          {484, 112, 495, 125},
+                          pause,
+                          {548, 113, 557, 126},
+                          reset,
+                          caption,
+                          {458, 207, 577, 326}},
                          "panel items");
 
     for (const Box& b : {easy, medium, hard})
@@ -341,8 +353,7 @@ TEST(MainBackground, ItemsStayInsideTheirBoxesInTheirColours)
     }
 }
 
-struct Label
-{
+struct Label {
     const char* name;
     const char* const* xpm;
     Box box;
@@ -351,18 +362,12 @@ struct Label
 // The boxes the labels must fill from end to end, as the fixed underlines
 // are drawn against them.
 const Label labels[] = {
-    {"play easy", proper_bg_xpm, {149, 28, 226, 44}},
-    {"play medium", proper_bg_xpm, {290, 28, 394, 44}},
-    {"play hard", proper_bg_xpm, {461, 28, 539, 44}},
-    {"help", proper_bg_xpm, {444, 80, 466, 89}},
-    {"visit site", proper_bg_xpm, {501, 80, 622, 87}},
-    {"hint", proper_bg_xpm, {445, 117, 468, 123}},
-    {"pause", proper_bg_xpm, {501, 117, 532, 123}},
-    {"reset", proper_bg_xpm, {565, 117, 595, 123}},
-    {"pencil marks", proper_bg_xpm, {478, 191, 558, 200}},
-    {"time", proper_bg_xpm, {450, 371, 482, 380}},
-    {"back to game", help_xpm, {192, 436, 283, 446}},
-    {"check for updates", help_xpm, {360, 435, 479, 448}},
+    {"play easy", proper_bg_xpm, {149, 28, 226, 44}},      {"play medium", proper_bg_xpm, {290, 28, 394, 44}},
+    {"play hard", proper_bg_xpm, {461, 28, 539, 44}},      {"help", proper_bg_xpm, {444, 80, 466, 89}},
+    {"visit site", proper_bg_xpm, {501, 80, 622, 87}},     {"hint", proper_bg_xpm, {445, 117, 468, 123}},
+    {"pause", proper_bg_xpm, {501, 117, 532, 123}},        {"reset", proper_bg_xpm, {565, 117, 595, 123}},
+    {"pencil marks", proper_bg_xpm, {478, 191, 558, 200}}, {"time", proper_bg_xpm, {450, 371, 482, 380}},
+    {"back to game", help_xpm, {192, 436, 283, 446}},      {"check for updates", help_xpm, {360, 435, 479, 448}},
 };
 
 const Label& label(const std::string& name)
@@ -400,17 +405,17 @@ TEST(Artwork, EachLabelSpansItsBoxWithinTwoPixelsAtBothEnds)
     }
 }
 
-struct Segment
-{
+struct Segment {
     const char* item;
     int x0, x1, y;
 };
 
 const Segment segments[] = {
-    {"visit site", 501, 625, 93},    {"help", 440, 471, 93},         {"hint", 442, 471, 127},
-    {"pause", 499, 534, 127},        {"reset", 563, 597, 127},       {"play easy", 147, 227, 46},
-    {"play medium", 287, 398, 46},   {"play hard", 458, 543, 46},    {"back to game", 189, 284, 450},
-    {"check for updates", 360, 482, 450},
+    {"visit site", 501, 625, 93},    {"help", 440, 471, 93},
+    {"hint", 442, 471, 127},         {"pause", 499, 534, 127},
+    {"reset", 563, 597, 127},        {"play easy", 147, 227, 46},
+    {"play medium", 287, 398, 46},   {"play hard", 458, 543, 46},
+    {"back to game", 189, 284, 450}, {"check for updates", 360, 482, 450},
 };
 
 TEST(Artwork, EachUnderlineRunsOnBlankRowsJustBelowItsLabelAndCoversIt)
@@ -499,9 +504,8 @@ TEST(HelpPage, ItemsStayInsideTheirBoxes)
     const Box logo{94, 10, 421, 57}, title{455, 20, 526, 51};
     expectInkOnlyInBoxes(img, Box{85, 9, 547, 58}, {logo, title}, "top bar");
 
-    std::vector<Box> boxes = {{66, 96, 111, 140},  {74, 163, 107, 216}, {51, 234, 129, 290},
-                              {53, 318, 132, 404}, {147, 433, 162, 448}, {173, 436, 283, 446},
-                              {337, 433, 352, 448}, {360, 435, 479, 448}};
+    std::vector<Box> boxes = {{66, 96, 111, 140},   {74, 163, 107, 216},  {51, 234, 129, 290},  {53, 318, 132, 404},
+                              {147, 433, 162, 448}, {173, 436, 283, 446}, {337, 433, 352, 448}, {360, 435, 479, 448}};
     for (int top : helpLineTops)
         boxes.push_back(Box{144, top, 427, top + 16});
     expectInkOnlyInBoxes(img, Box{11, 68, 427, 467}, boxes, "panel");
@@ -538,8 +542,7 @@ TEST(HelpPage, SharesTheWarmCornerOfTheMainBackground)
                 ASSERT_EQ(at(help, x, y), at(main, x, y)) << x << ", " << y;
 }
 
-struct Caption
-{
+struct Caption {
     const char* name;
     const char* const* xpm;
     int nameLeft;
@@ -547,9 +550,8 @@ struct Caption
 
 TEST(LevelCaptions, WordAndNameSitInTheirRowsAndColumns)
 {
-    const Caption captions[] = {{"easy", easy_level_xpm, 54},
-                                {"medium", medium_level_xpm, 53},
-                                {"hard", hard_level_xpm, 54}};
+    const Caption captions[] = {
+        {"easy", easy_level_xpm, 54}, {"medium", medium_level_xpm, 53}, {"hard", hard_level_xpm, 54}};
     for (const Caption& c : captions) {
         SCOPED_TRACE(c.name);
         const wxImage& img = decoded(c.xpm);
@@ -671,11 +673,10 @@ TEST(ThemeIcons, EachSizeIsThePictogramDrawnSharpAtThatSize)
             for (int x = 0; x < size; ++x) {
                 const double a = icon.GetAlpha(x, y) / 255.0;
                 auto over = [a](int c) { return (unsigned char)std::lround(c * a + 255 * (1 - a)); };
-                onWhite.SetRGB(x, y, over(icon.GetRed(x, y)), over(icon.GetGreen(x, y)),
-                               over(icon.GetBlue(x, y)));
+                onWhite.SetRGB(x, y, over(icon.GetRed(x, y)), over(icon.GetGreen(x, y)), over(icon.GetBlue(x, y)));
             }
         expectWindowPictogram(onWhite, 0, 0, size);
     }
 }
 
-}  // namespace
+} // namespace

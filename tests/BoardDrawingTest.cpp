@@ -26,12 +26,30 @@ TextStyle style(int points, bool bold, const wxColour& colour)
     return {wxFont(info), colour};
 }
 
-TextStyle hintStyle() { return style(18, true, wxColour(200, 25, 25)); }
-TextStyle givenStyle() { return style(14, true, wxColour(0, 0, 0)); }
-TextStyle enteredStyle() { return style(14, false, wxColour(85, 85, 85)); }
-TextStyle markStyle() { return style(8, true, wxColour(135, 135, 135)); }
-TextStyle pickerStyle() { return style(16, true, wxColour(135, 135, 135)); }
-TextStyle markedPickerStyle() { return style(16, true, wxColour(50, 50, 50)); }
+TextStyle hintStyle()
+{
+    return style(18, true, wxColour(200, 25, 25));
+}
+TextStyle givenStyle()
+{
+    return style(14, true, wxColour(0, 0, 0));
+}
+TextStyle enteredStyle()
+{
+    return style(14, false, wxColour(85, 85, 85));
+}
+TextStyle markStyle()
+{
+    return style(8, true, wxColour(135, 135, 135));
+}
+TextStyle pickerStyle()
+{
+    return style(16, true, wxColour(135, 135, 135));
+}
+TextStyle markedPickerStyle()
+{
+    return style(16, true, wxColour(50, 50, 50));
+}
 
 const wxRect board(19, 76, 393, 385);
 const wxRect picker(468, 217, 100, 100); // the nine squares and the hover box shifted off the last
@@ -79,8 +97,8 @@ bool isWhite(const wxColour& c)
 // it is not a blend of the two. Anti-aliased text only makes such blends.
 double shareOf(const wxColour& colour, const wxColour& pixel)
 {
-    const int channels[][2] = {{colour.Red(), pixel.Red()}, {colour.Green(), pixel.Green()},
-                               {colour.Blue(), pixel.Blue()}};
+    const int channels[][2] = {
+        {colour.Red(), pixel.Red()}, {colour.Green(), pixel.Green()}, {colour.Blue(), pixel.Blue()}};
     double share = -1;
     for (const auto& ch : channels) {
         if (ch[0] == 255)
@@ -95,7 +113,8 @@ double shareOf(const wxColour& colour, const wxColour& pixel)
 
 } // namespace
 
-class BoardDrawing : public DrawingTest {
+class BoardDrawing : public DrawingTest
+{
 protected:
     void setDigit(int cell, int value, bool given)
     {
@@ -131,9 +150,8 @@ TEST_F(BoardDrawing, DigitsTakeTheStyleAndPlaceOfTheirKind)
         if (c.hinted)
             frame->hintCell = c.cell;
         const wxImage picture = composeFrame(*frame);
-        const wxImage expected = drawnOver(frame->bgBitmap, [&](wxDC& dc) {
-            drawDigit(dc, c.cell, c.value, c.style(), c.dx, c.dy);
-        });
+        const wxImage expected =
+            drawnOver(frame->bgBitmap, [&](wxDC& dc) { drawDigit(dc, c.cell, c.value, c.style(), c.dx, c.dy); });
         expectSameDrawing(picture, expected, background, board);
         const wxColour darkest = darkestPixel(picture, cellRect(c.cell));
         const double share = shareOf(c.style().colour, darkest);

@@ -24,7 +24,8 @@ const wxPoint updatesItem{400, 440}; // help page; over cell 80
 
 } // namespace
 
-class Click : public InputTest {
+class Click : public InputTest
+{
 protected:
     void SetUp() override
     {
@@ -50,8 +51,8 @@ private:
 TEST_F(Click, OnlyTheLeftButtonGoingDownActs)
 {
     moveTo(cellCentre(10).x, cellCentre(10).y);
-    const wxEventType others[] = {wxEVT_LEFT_UP,     wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_UP,   wxEVT_RIGHT_DOWN,
-                                  wxEVT_RIGHT_UP,    wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK,
+    const wxEventType others[] = {wxEVT_LEFT_UP,      wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_UP,     wxEVT_RIGHT_DOWN,
+                                  wxEVT_RIGHT_UP,     wxEVT_LEFT_DCLICK,  wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK,
                                   wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW, wxEVT_MOUSEWHEEL};
     for (wxEventType type : others) {
         // Handled (consumed by the table), yet without effect.
@@ -240,9 +241,9 @@ TEST_F(Click, SelectionFollowsPressesOnOpenCellsOnly)
         wxPoint at;
         int selected;
     } steps[] = {
-        {cellCentre(3), 3},   {cellCentre(3), -1}, // the selected cell deselects
-        {cellCentre(3), 3},   {cellCentre(60), 60}, {cellCentre(7), 60}, // a given keeps the selection
-        {{61, 90}, 60},       {{19, 117}, 60},     {{430, 350}, 60},     {{59, 116}, 0},
+        {cellCentre(3), 3}, {cellCentre(3), -1},                       // the selected cell deselects
+        {cellCentre(3), 3}, {cellCentre(60), 60}, {cellCentre(7), 60}, // a given keeps the selection
+        {{61, 90}, 60},     {{19, 117}, 60},      {{430, 350}, 60},    {{59, 116}, 0},
     };
     for (const auto& step : steps) {
         pressAt(step.at);

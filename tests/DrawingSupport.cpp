@@ -63,13 +63,11 @@ void drawText(wxDC& dc, const wxString& text, const wxFont& font, const wxColour
     dc.DrawText(text, x, y);
 }
 
-void expectSameDrawing(const wxImage& picture, const wxImage& expected, const wxImage& background,
-                       const wxRect& area)
+void expectSameDrawing(const wxImage& picture, const wxImage& expected, const wxImage& background, const wxRect& area)
 {
     EXPECT_EQ(inkBox(picture, background, area), inkBox(expected, background, area)) << "ink out of place";
-    EXPECT_EQ(countDifferentPixels(picture, expected, area), 0) << "pixels differ inside " << area.x << ","
-                                                               << area.y << " " << area.width << "x"
-                                                               << area.height;
+    EXPECT_EQ(countDifferentPixels(picture, expected, area), 0)
+        << "pixels differ inside " << area.x << "," << area.y << " " << area.width << "x" << area.height;
 }
 
 SudokuFrame* DrawingTest::frame = nullptr;
@@ -92,9 +90,9 @@ void DrawingTest::SetUp()
 {
     SudokuFrame& f = *frame;
     f.isPaused = f.isHelpShown = f.isFinished = false;
-    for (bool* flag : {&f.underlineHelp, &f.underlineVisitSite, &f.underlineHint, &f.underlinePause,
-                       &f.underlineReset, &f.underlineEasy, &f.underlineMedium, &f.underlineHard,
-                       &f.underlineBackToGame, &f.underlineCheckUpdates})
+    for (bool* flag :
+         {&f.underlineHelp, &f.underlineVisitSite, &f.underlineHint, &f.underlinePause, &f.underlineReset,
+          &f.underlineEasy, &f.underlineMedium, &f.underlineHard, &f.underlineBackToGame, &f.underlineCheckUpdates})
         *flag = false;
     f.cellRollover = f.paperRollover = f.selectedCell = f.hintCell = f.hintCountdown = -1;
     f.selectedBlinkOn = true;

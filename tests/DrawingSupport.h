@@ -32,13 +32,13 @@ void drawText(wxDC& dc, const wxString& text, const wxFont& font, const wxColour
 
 // Inside area, picture holds exactly what expected holds: first the ink's
 // place (reported as boxes), then every pixel.
-void expectSameDrawing(const wxImage& picture, const wxImage& expected, const wxImage& background,
-                       const wxRect& area);
+void expectSameDrawing(const wxImage& picture, const wxImage& expected, const wxImage& background, const wxRect& area);
 
 // One frame for a whole suite, its timer stopped so that only tick() moves
 // it, and reset before each test to an empty board with nothing hovered,
 // selected or hinted, on the game screen at 00:00:00.
-class DrawingTest : public testing::Test {
+class DrawingTest : public testing::Test
+{
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();

@@ -19,7 +19,8 @@ void expectNotice(const ShownDialog& box, const wxString& text)
 
 } // namespace
 
-class Entry : public GameTest {};
+class Entry : public GameTest
+{};
 
 TEST_F(Entry, EveryEntryWritesTheCellAndWipesItsMarks)
 {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -87,9 +87,8 @@ TEST(Window, ArtworkIsLoadedAtItsSizes)
         const wxBitmap& bitmap;
         int width, height;
     } cases[] = {
-        {frame->bgBitmap, 640, 480},         {frame->pausedBgBitmap, 640, 480},
-        {frame->helpBitmap, 640, 480},       {frame->easyLevelBitmap, 110, 17},
-        {frame->mediumLevelBitmap, 110, 17}, {frame->hardLevelBitmap, 110, 17},
+        {frame->bgBitmap, 640, 480},       {frame->pausedBgBitmap, 640, 480},   {frame->helpBitmap, 640, 480},
+        {frame->easyLevelBitmap, 110, 17}, {frame->mediumLevelBitmap, 110, 17}, {frame->hardLevelBitmap, 110, 17},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.bitmap.IsOk());
@@ -142,8 +141,8 @@ TEST(FrameState, FirstValuesBeforeAnyInput)
 {
     SudokuFrame* frame = makeGameFrame();
     const SudokuFrame& f = *frame;
-    const bool underlines[] = {f.underlineHelp, f.underlineVisitSite, f.underlineHint, f.underlinePause,
-                               f.underlineReset, f.underlineEasy, f.underlineMedium, f.underlineHard,
+    const bool underlines[] = {f.underlineHelp,       f.underlineVisitSite,   f.underlineHint,   f.underlinePause,
+                               f.underlineReset,      f.underlineEasy,        f.underlineMedium, f.underlineHard,
                                f.underlineBackToGame, f.underlineCheckUpdates};
     for (bool underline : underlines)
         EXPECT_FALSE(underline);
@@ -164,7 +163,8 @@ namespace {
 
 SudokuFrame* paintFrame = nullptr;
 
-class Painting : public testing::Test {
+class Painting : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {

@@ -24,14 +24,13 @@ struct GameState {
     explicit GameState(const SudokuFrame& f)
         : current(f.currentPuzzle), solution(f.solutionPuzzle), given(f.givenPuzzle), marks(f.pencilMarks),
           selected(f.selectedCell), hint(f.hintCell), countdown(f.hintCountdown), level(f.currentLevel),
-          cellRollover(f.cellRollover), paperRollover(f.paperRollover), time(f.puzzleTime),
-          finished(f.isFinished), paused(f.isPaused), help(f.isHelpShown)
-    {
-    }
+          cellRollover(f.cellRollover), paperRollover(f.paperRollover), time(f.puzzleTime), finished(f.isFinished),
+          paused(f.isPaused), help(f.isHelpShown)
+    {}
     auto tied() const
     {
-        return std::tie(current, solution, given, marks, selected, hint, countdown, level, cellRollover,
-                        paperRollover, time, finished, paused, help);
+        return std::tie(current, solution, given, marks, selected, hint, countdown, level, cellRollover, paperRollover,
+                        time, finished, paused, help);
     }
     bool operator==(const GameState& other) const { return tied() == other.tied(); }
 };
@@ -47,7 +46,8 @@ inline std::vector<int> randAfterSeed(unsigned seed, int count)
     return values;
 }
 
-class GameTest : public testing::Test {
+class GameTest : public testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -1,7 +1,7 @@
 // The test helpers themselves: later tests lean on them, so prove them here.
 
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
@@ -11,7 +11,8 @@ namespace {
 
 SudokuFrame* sharedFrame = nullptr;
 
-class Harness : public testing::Test {
+class Harness : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {

@@ -4,7 +4,8 @@
 
 #include "GameFixture.h"
 
-class Hint : public GameTest {};
+class Hint : public GameTest
+{};
 
 TEST_F(Hint, DeclinedOrDismissedChangesNothingAndUsesNoRandomValue)
 {

@@ -11,16 +11,16 @@ const struct Zone {
     const char* flag;
     int x1, x2, y1, y2;
 } zones[] = {
-    {"Help", 426, 472, 76, 94},          {"VisitSite", 481, 625, 76, 94},
-    {"Easy", 95, 227, 13, 55},           {"Medium", 240, 400, 13, 55},
-    {"Hard", 409, 543, 13, 55},          {"Hint", 426, 471, 111, 129},
-    {"Pause", 484, 534, 111, 129},       {"Reset", 548, 598, 111, 129},
-    {"BackToGame", 145, 289, 431, 454},  {"CheckUpdates", 335, 483, 431, 454},
+    {"Help", 426, 472, 76, 94},           {"VisitSite", 481, 625, 76, 94}, {"Easy", 95, 227, 13, 55},
+    {"Medium", 240, 400, 13, 55},         {"Hard", 409, 543, 13, 55},      {"Hint", 426, 471, 111, 129},
+    {"Pause", 484, 534, 111, 129},        {"Reset", 548, 598, 111, 129},   {"BackToGame", 145, 289, 431, 454},
+    {"CheckUpdates", 335, 483, 431, 454},
 };
 
 } // namespace
 
-class Hover : public InputTest {};
+class Hover : public InputTest
+{};
 
 TEST_F(Hover, EachZoneHoldsItsFourCornersAndNoPixelBeyond)
 {
@@ -59,9 +59,9 @@ TEST_F(Hover, CellUnderThePointerWithInclusiveEdgesAndGaps)
     const struct {
         int x, y, cell;
     } cases[] = {
-        {19, 76, 0},   {59, 116, 0},  {60, 116, -1}, {19, 117, -1}, {60, 76, -1}, {62, 90, -1},
-        {63, 76, 1},   {19, 118, -1}, {19, 119, 9},  {411, 460, 80}, {412, 460, -1}, {411, 461, -1},
-        {18, 76, -1},  {19, 75, -1},  {-1, -1, -1},  {-19, 76, -1}, {1000, 1000, -1},
+        {19, 76, 0},  {59, 116, 0},  {60, 116, -1}, {19, 117, -1},  {60, 76, -1},     {62, 90, -1},
+        {63, 76, 1},  {19, 118, -1}, {19, 119, 9},  {411, 460, 80}, {412, 460, -1},   {411, 461, -1},
+        {18, 76, -1}, {19, 75, -1},  {-1, -1, -1},  {-19, 76, -1},  {1000, 1000, -1},
     };
     for (const auto& c : cases) {
         moveTo(c.x, c.y);
@@ -75,7 +75,11 @@ TEST_F(Hover, GivenCellsAreLikeTheBackground)
     const struct {
         int x, y, cell;
     } cases[] = {
-        {30, 90, 0}, {63, 76, -1}, {80, 100, -1}, {107, 76, 2}, {cellCentre(40).x, cellCentre(40).y, -1},
+        {30, 90, 0},
+        {63, 76, -1},
+        {80, 100, -1},
+        {107, 76, 2},
+        {cellCentre(40).x, cellCentre(40).y, -1},
         {cellCentre(41).x, cellCentre(41).y, 41},
     };
     for (const auto& c : cases) {
@@ -91,9 +95,9 @@ TEST_F(Hover, PickerSquareUnderThePointer)
     const struct {
         int x, y, square;
     } cases[] = {
-        {468, 217, 0}, {493, 242, 0}, {494, 242, -1}, {494, 217, -1}, {468, 243, -1}, {502, 217, -1},
-        {503, 217, 1}, {468, 252, 3}, {538, 287, 8}, {563, 312, 8},   {564, 312, -1}, {563, 313, -1},
-        {467, 217, -1}, {-468, 217, -1}, {468, -217, -1},
+        {468, 217, 0},  {493, 242, 0},  {494, 242, -1}, {494, 217, -1},  {468, 243, -1},
+        {502, 217, -1}, {503, 217, 1},  {468, 252, 3},  {538, 287, 8},   {563, 312, 8},
+        {564, 312, -1}, {563, 313, -1}, {467, 217, -1}, {-468, 217, -1}, {468, -217, -1},
     };
     for (const auto& c : cases) {
         moveTo(pickerCentre(4).x, pickerCentre(4).y);
@@ -114,12 +118,12 @@ TEST_F(Hover, CursorIsAHandOnlyOverALiveItem)
         const char* flag;
         bool hand;
     } cases[] = {
-        {false, 450, 85, "Help", true},     {false, 100, 30, "Easy", true},
-        {false, 520, 120, "Pause", true},   {false, 600, 90, "VisitSite", true},
+        {false, 450, 85, "Help", true},         {false, 100, 30, "Easy", true},
+        {false, 520, 120, "Pause", true},       {false, 600, 90, "VisitSite", true},
         {false, 200, 440, "BackToGame", false}, {false, 400, 440, "CheckUpdates", false},
-        {false, 300, 300, "", false},       {true, 200, 440, "BackToGame", true},
+        {false, 300, 300, "", false},           {true, 200, 440, "BackToGame", true},
         {true, 400, 440, "CheckUpdates", true}, {true, 100, 30, "Easy", false},
-        {true, 450, 85, "Help", false},     {true, 300, 300, "", false},
+        {true, 450, 85, "Help", false},         {true, 300, 300, "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.help ? "help page" : "game screen") << " at " << c.x << "," << c.y);
@@ -175,8 +179,7 @@ TEST_F(Hover, MotionStopsAtTheHoverHandler)
         }
     }
     ASSERT_NE(firstMotion, nullptr);
-    EXPECT_TRUE(firstMotion->m_fn->GetEvtMethod() ==
-                wxMouseEventHandler(SudokuFrame::SudokuFrameMouseMotion));
+    EXPECT_TRUE(firstMotion->m_fn->GetEvtMethod() == wxMouseEventHandler(SudokuFrame::SudokuFrameMouseMotion));
 
     wxMouseEvent motion(wxEVT_MOTION);
     motion.SetEventObject(frame);

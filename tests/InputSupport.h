@@ -12,7 +12,8 @@
 #include "GameFixture.h"
 #include "SudokuCell.h"
 
-class InputTest : public GameTest {
+class InputTest : public GameTest
+{
 protected:
     void moveTo(int x, int y) { sendMouse(*frame, wxEVT_MOTION, x, y); }
     // The press carries a position far from everything: only the last
@@ -48,11 +49,16 @@ protected:
             bool value;
             const char* name;
         } flags[] = {
-            {frame->underlineHelp, "Help"},          {frame->underlineVisitSite, "VisitSite"},
-            {frame->underlineHint, "Hint"},          {frame->underlinePause, "Pause"},
-            {frame->underlineReset, "Reset"},        {frame->underlineEasy, "Easy"},
-            {frame->underlineMedium, "Medium"},      {frame->underlineHard, "Hard"},
-            {frame->underlineBackToGame, "BackToGame"}, {frame->underlineCheckUpdates, "CheckUpdates"},
+            {frame->underlineHelp, "Help"},
+            {frame->underlineVisitSite, "VisitSite"},
+            {frame->underlineHint, "Hint"},
+            {frame->underlinePause, "Pause"},
+            {frame->underlineReset, "Reset"},
+            {frame->underlineEasy, "Easy"},
+            {frame->underlineMedium, "Medium"},
+            {frame->underlineHard, "Hard"},
+            {frame->underlineBackToGame, "BackToGame"},
+            {frame->underlineCheckUpdates, "CheckUpdates"},
         };
         std::string set;
         for (const auto& flag : flags)

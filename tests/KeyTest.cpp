@@ -11,12 +11,13 @@ const wxString wrongText =
 const wxString solvedText = wxT("Congratulations, the puzzle is correct!");
 
 // Keys with an action, keys without one, and the keypad's digits.
-const int everyKind[] = {'1', '5', '9', WXK_UP, WXK_DOWN, WXK_LEFT, WXK_RIGHT, WXK_DELETE, WXK_BACK,
-                         '0', 'A', WXK_SHIFT, WXK_RETURN, WXK_SPACE, WXK_NUMPAD5, WXK_F1};
+const int everyKind[] = {'1',      '5', '9', WXK_UP,    WXK_DOWN,   WXK_LEFT,  WXK_RIGHT,   WXK_DELETE,
+                         WXK_BACK, '0', 'A', WXK_SHIFT, WXK_RETURN, WXK_SPACE, WXK_NUMPAD5, WXK_F1};
 
 } // namespace
 
-class Keys : public InputTest {};
+class Keys : public InputTest
+{};
 
 TEST_F(Keys, WithoutASelectedCellNoKeyDoesAnything)
 {
@@ -39,9 +40,9 @@ TEST_F(Keys, ArrowsWrapAndStepOverGivens)
         std::initializer_list<int> givens;
         int from, key, to;
     } cases[] = {
-        {{}, 3, WXK_UP, 75},      {{}, 3, WXK_DOWN, 12},    {{}, 76, WXK_DOWN, 4},   {{}, 8, WXK_RIGHT, 9},
-        {{}, 80, WXK_RIGHT, 0},   {{}, 0, WXK_LEFT, 80},    {{}, 9, WXK_LEFT, 8},    {{}, 40, WXK_UP, 31},
-        {{12}, 3, WXK_DOWN, 21},  {{75, 66}, 3, WXK_UP, 57}, {{0, 1}, 80, WXK_RIGHT, 2}, {{80}, 0, WXK_LEFT, 79},
+        {{}, 3, WXK_UP, 75},         {{}, 3, WXK_DOWN, 12},     {{}, 76, WXK_DOWN, 4},      {{}, 8, WXK_RIGHT, 9},
+        {{}, 80, WXK_RIGHT, 0},      {{}, 0, WXK_LEFT, 80},     {{}, 9, WXK_LEFT, 8},       {{}, 40, WXK_UP, 31},
+        {{12}, 3, WXK_DOWN, 21},     {{75, 66}, 3, WXK_UP, 57}, {{0, 1}, 80, WXK_RIGHT, 2}, {{80}, 0, WXK_LEFT, 79},
         {{9, 10}, 8, WXK_RIGHT, 11},
     };
     for (const auto& c : cases) {
@@ -80,9 +81,18 @@ TEST_F(Keys, DigitsWriteAndDeleteAndBackspaceClear)
     const struct {
         int key, value;
     } cases[] = {
-        {'5', 5}, {'9', 9}, {'1', 1}, {WXK_DELETE, 0}, {'7', 7}, {WXK_BACK, 0},
+        {'5', 5},
+        {'9', 9},
+        {'1', 1},
+        {WXK_DELETE, 0},
+        {'7', 7},
+        {WXK_BACK, 0},
         // No action of their own: the cell keeps what it had.
-        {'3', 3}, {'0', 3}, {WXK_NUMPAD4, 3}, {'A', 3}, {WXK_RETURN, 3},
+        {'3', 3},
+        {'0', 3},
+        {WXK_NUMPAD4, 3},
+        {'A', 3},
+        {WXK_RETURN, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key);

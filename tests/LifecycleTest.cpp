@@ -42,7 +42,8 @@ void playABit(SudokuFrame& f, int cell)
 
 } // namespace
 
-class Lifecycle : public GameTest {};
+class Lifecycle : public GameTest
+{};
 
 // The constructor's load is the process's first draw, and C's rand starts as
 // if seeded with 1, so every launch opens with the same Easy record.

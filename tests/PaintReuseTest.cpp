@@ -14,7 +14,8 @@
 
 namespace {
 
-class PaintReuse : public testing::Test {
+class PaintReuse : public testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -94,11 +95,13 @@ const std::vector<Screen>& screens()
         {"the first puzzle as loaded", [](SudokuFrame&) {}},
         {"every digit, hint 1", [](SudokuFrame& f) { everyDigit(f, 72); }},
         {"every digit, hint 5", [](SudokuFrame& f) { everyDigit(f, 76); }},
-        {"every digit, hint 9", [](SudokuFrame& f) {
+        {"every digit, hint 9",
+         [](SudokuFrame& f) {
              everyDigit(f, 80);
              f.puzzleTime = 59.5;
          }},
-        {"all marks everywhere, busy", [](SudokuFrame& f) {
+        {"all marks everywhere, busy",
+         [](SudokuFrame& f) {
              clearBoard(f);
              for (int i = 0; i < 81; ++i)
                  for (int k = 0; k < 9; ++k)
@@ -112,24 +115,28 @@ const std::vector<Screen>& screens()
         // More patterns of marks than painting keeps stamps of, twice over.
         {"81 different patterns of marks", [](SudokuFrame& f) { markPatterns(f, 5); }},
         {"81 other patterns of marks", [](SudokuFrame& f) { markPatterns(f, 300); }},
-        {"an empty board, clock past 99 hours", [](SudokuFrame& f) {
+        {"an empty board, clock past 99 hours",
+         [](SudokuFrame& f) {
              clearBoard(f);
              f.underlineHard = false;
              f.puzzleTime = 100 * 3600 + 61.5;
          }},
-        {"the bar blinked off, level 2", [](SudokuFrame& f) {
+        {"the bar blinked off, level 2",
+         [](SudokuFrame& f) {
              everyDigit(f, 74);
              f.selectedBlinkOn = false;
              f.currentLevel = 2;
              f.underlineVisitSite = true;
          }},
         {"paused", [](SudokuFrame& f) { f.isPaused = true; }},
-        {"help page with an underline", [](SudokuFrame& f) {
+        {"help page with an underline",
+         [](SudokuFrame& f) {
              f.isPaused = false;
              f.isHelpShown = true;
              f.underlineBackToGame = true;
          }},
-        {"back to the game screen, level 3", [](SudokuFrame& f) {
+        {"back to the game screen, level 3",
+         [](SudokuFrame& f) {
              f.isHelpShown = false;
              f.underlineBackToGame = f.underlineVisitSite = false;
              f.selectedBlinkOn = true;

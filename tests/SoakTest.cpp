@@ -27,7 +27,8 @@ unsigned long settingOr(const char* name, unsigned long fallback)
 }
 
 // Answers every box at random, ahead of the scripted hook, and counts them.
-class RandomAnswers : public wxModalDialogHook {
+class RandomAnswers : public wxModalDialogHook
+{
 public:
     explicit RandomAnswers(std::mt19937& random) : random(random) { Register(); }
     ~RandomAnswers() override { Unregister(); }
@@ -51,16 +52,16 @@ private:
 };
 
 const wxEventType mouseTypes[] = {
-    wxEVT_LEFT_DOWN,     wxEVT_LEFT_UP,        wxEVT_MIDDLE_DOWN,  wxEVT_MIDDLE_UP,   wxEVT_RIGHT_DOWN,
-    wxEVT_RIGHT_UP,      wxEVT_LEFT_DCLICK,    wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK, wxEVT_LEAVE_WINDOW,
-    wxEVT_ENTER_WINDOW,  wxEVT_MOUSEWHEEL,     wxEVT_AUX1_DOWN,    wxEVT_AUX1_UP,     wxEVT_AUX2_DCLICK,
+    wxEVT_LEFT_DOWN,    wxEVT_LEFT_UP,     wxEVT_MIDDLE_DOWN,   wxEVT_MIDDLE_UP,    wxEVT_RIGHT_DOWN,
+    wxEVT_RIGHT_UP,     wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DCLICK, wxEVT_LEAVE_WINDOW,
+    wxEVT_ENTER_WINDOW, wxEVT_MOUSEWHEEL,  wxEVT_AUX1_DOWN,     wxEVT_AUX1_UP,      wxEVT_AUX2_DCLICK,
 };
 
-const int tableKeys[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', WXK_UP, WXK_DOWN, WXK_LEFT, WXK_RIGHT,
-                         WXK_DELETE, WXK_BACK};
-const int otherKeys[] = {'0', 'a', 'Z', ' ', WXK_RETURN, WXK_ESCAPE, WXK_TAB, WXK_SHIFT, WXK_CONTROL, WXK_ALT,
-                         WXK_F1, WXK_F12, WXK_NUMPAD5, WXK_NUMPAD0, WXK_HOME, WXK_PAGEDOWN, WXK_NONE, -1, -5000,
-                         100000, 2147483647};
+const int tableKeys[] = {'1', '2',    '3',      '4',      '5',       '6',        '7',     '8',
+                         '9', WXK_UP, WXK_DOWN, WXK_LEFT, WXK_RIGHT, WXK_DELETE, WXK_BACK};
+const int otherKeys[] = {'0',       'a',          'Z',      ' ',    WXK_RETURN, WXK_ESCAPE,  WXK_TAB,
+                         WXK_SHIFT, WXK_CONTROL,  WXK_ALT,  WXK_F1, WXK_F12,    WXK_NUMPAD5, WXK_NUMPAD0,
+                         WXK_HOME,  WXK_PAGEDOWN, WXK_NONE, -1,     -5000,      100000,      2147483647};
 
 // Points that matter more often than chance would find them: the items,
 // the board and the picker, their edges, and places off the canvas.
@@ -69,11 +70,11 @@ wxPoint randomPoint(std::mt19937& random)
     auto in = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     switch (in(0, 5)) {
     case 0: return {in(-2000, 2000), in(-2000, 2000)};
-    case 1: return {in(420, 630), in(70, 135)};   // side panel items
-    case 2: return {in(90, 550), in(5, 60)};      // Play items
-    case 3: return {in(460, 570), in(210, 320)};  // picker
-    case 4: return {in(140, 490), in(425, 460)};  // help-page links over the bottom row
-    default: return {in(10, 420), in(70, 470)};   // board
+    case 1: return {in(420, 630), in(70, 135)};  // side panel items
+    case 2: return {in(90, 550), in(5, 60)};     // Play items
+    case 3: return {in(460, 570), in(210, 320)}; // picker
+    case 4: return {in(140, 490), in(425, 460)}; // help-page links over the bottom row
+    default: return {in(10, 420), in(70, 470)};  // board
     }
 }
 
@@ -126,11 +127,26 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
             event = "tick";
         } else {
             switch (random() % 5) {
-            case 0: frame->loadNewEasyPuzzle(); event = "new easy game"; break;
-            case 1: frame->loadNewMediumPuzzle(); event = "new medium game"; break;
-            case 2: frame->loadNewHardPuzzle(); event = "new hard game"; break;
-            case 3: frame->resetCurrentPuzzle(); event = "reset"; break;
-            default: frame->calcHint(); event = "hint"; break;
+            case 0:
+                frame->loadNewEasyPuzzle();
+                event = "new easy game";
+                break;
+            case 1:
+                frame->loadNewMediumPuzzle();
+                event = "new medium game";
+                break;
+            case 2:
+                frame->loadNewHardPuzzle();
+                event = "new hard game";
+                break;
+            case 3:
+                frame->resetCurrentPuzzle();
+                event = "reset";
+                break;
+            default:
+                frame->calcHint();
+                event = "hint";
+                break;
             }
         }
 

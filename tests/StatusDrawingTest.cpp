@@ -36,7 +36,8 @@ const Segment segments[] = {
 
 } // namespace
 
-class StatusDrawing : public DrawingTest {
+class StatusDrawing : public DrawingTest
+{
 protected:
     // Everything the game screen can show at once.
     void fillTheGameScreen()
@@ -64,12 +65,8 @@ TEST_F(StatusDrawing, ClockShowsWholeHoursMinutesAndSeconds)
         int lastCell; // its board text is the last drawn before the clock; -1 none
         bool hinted;
     } cases[] = {
-        {0.0, "00:00:00", -1, false},
-        {59.5, "00:00:59", -1, false},
-        {60.0, "00:01:00", -1, false},
-        {3599.5, "00:59:59", -1, false},
-        {3725.5, "01:02:05", -1, false},
-        {360000.0, "100:00:00", -1, false},
+        {0.0, "00:00:00", -1, false},    {59.5, "00:00:59", -1, false},   {60.0, "00:01:00", -1, false},
+        {3599.5, "00:59:59", -1, false}, {3725.5, "01:02:05", -1, false}, {360000.0, "100:00:00", -1, false},
         {3725.5, "01:02:05", 80, true},  // after a red hint digit
         {3725.5, "01:02:05", 80, false}, // after a grey entered digit
     };
@@ -81,9 +78,8 @@ TEST_F(StatusDrawing, ClockShowsWholeHoursMinutesAndSeconds)
             frame->currentPuzzle[c.lastCell] = 4;
             frame->hintCell = c.hinted ? c.lastCell : -1;
         }
-        const wxImage expected = drawnOver(frame->bgBitmap, [&](wxDC& dc) {
-            drawText(dc, c.text, clockFont(), *wxBLACK, 502, 395);
-        });
+        const wxImage expected =
+            drawnOver(frame->bgBitmap, [&](wxDC& dc) { drawText(dc, c.text, clockFont(), *wxBLACK, 502, 395); });
         expectSameDrawing(composeFrame(*frame), expected, background, clockArea);
     }
 }
@@ -94,8 +90,12 @@ TEST_F(StatusDrawing, LevelCaptionNamesLevelsOneToThreeOnly)
         int level;
         const wxBitmap* caption;
     } cases[] = {
-        {1, &frame->easyLevelBitmap}, {2, &frame->mediumLevelBitmap}, {3, &frame->hardLevelBitmap},
-        {0, nullptr},                 {4, nullptr},                   {-1, nullptr},
+        {1, &frame->easyLevelBitmap},
+        {2, &frame->mediumLevelBitmap},
+        {3, &frame->hardLevelBitmap},
+        {0, nullptr},
+        {4, nullptr},
+        {-1, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level);

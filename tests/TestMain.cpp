@@ -16,7 +16,8 @@ namespace {
 // wx shows its last-resort messages (a fatal logged error, an unhandled
 // exception) in a native box that no dialog hook sees and that would wait for
 // a click until the run times out. Print them instead.
-class TestTraits : public wxGUIAppTraits {
+class TestTraits : public wxGUIAppTraits
+{
 public:
     bool SafeMessageBox(const wxString& text, const wxString& title) override
     {
@@ -29,7 +30,8 @@ public:
 // The game's own application class, so the one application object of the run
 // is the real one. It opens no window at start-up: the start-up test runs the
 // game's OnInit itself.
-class TestApp : public Project2DlgApp {
+class TestApp : public Project2DlgApp
+{
 public:
     bool OnInit() override { return true; }
 
@@ -39,8 +41,7 @@ protected:
 
 // A failed wx assertion fails the test that caused it instead of popping up
 // a dialog.
-void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
+void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg)
 {
     ADD_FAILURE_AT(file.utf8_str().data(), line)
         << "wx assertion failed in " << func << ": " << cond << (msg.empty() ? "" : ": ") << msg;
@@ -48,7 +49,8 @@ void failOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 // What a test left behind fails that test: log messages still held back that
 // turn out to be errors, and dialogs it scripted but never saw.
-class LeftoverChecker : public testing::EmptyTestEventListener {
+class LeftoverChecker : public testing::EmptyTestEventListener
+{
     void OnTestEnd(const testing::TestInfo&) override
     {
         flushTestLog();

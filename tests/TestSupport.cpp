@@ -57,7 +57,8 @@ int DialogScript::answer(wxDialog* dialog)
 
 namespace {
 
-class ScriptedModalHook : public wxModalDialogHook {
+class ScriptedModalHook : public wxModalDialogHook
+{
 protected:
     int Enter(wxDialog* dialog) override { return DialogScript::instance().answer(dialog); }
     void Exit(wxDialog*) override {}
@@ -79,7 +80,8 @@ std::vector<ExpectLoggedError*>& expectedErrors()
     return expected;
 }
 
-class TestLog : public wxLogStderr {
+class TestLog : public wxLogStderr
+{
 protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override
     {

@@ -30,7 +30,8 @@ struct ShownDialog {
 // the whole test run; a test scripts the answers it expects with expect().
 // Any dialog without a scripted answer fails the running test and is closed
 // at once with wxID_CANCEL, so a stray box can never hang the run.
-class DialogScript {
+class DialogScript
+{
 public:
     static DialogScript& instance();
 
@@ -56,7 +57,8 @@ void installDialogScript();
 // the test expects it. While an ExpectLoggedError lives, errors whose text
 // contains its part are accepted; when it goes, it fails the test if none came.
 //     ExpectLoggedError expect(wxT("no browser"));
-class ExpectLoggedError {
+class ExpectLoggedError
+{
 public:
     explicit ExpectLoggedError(const wxString& part);
     ~ExpectLoggedError();

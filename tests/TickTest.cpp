@@ -2,7 +2,8 @@
 
 #include "GameFixture.h"
 
-class Tick : public GameTest {
+class Tick : public GameTest
+{
 protected:
     void ticks(int count)
     {

@@ -1,8 +1,8 @@
 // Our XPM decoder against the toolkit's general reader: the same pixels, the
 // same mask, on every committed image and on small arrays that reach each
 // branch, including those it must hand over to the general reader.
-#include "Artwork.h"
 #include "XpmDecode.h"
+#include "Artwork.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -22,9 +22,9 @@ std::string differenceBetween(const wxImage& ours, const wxImage& toolkits)
         return "sizes differ";
     if (ours.HasMask() != toolkits.HasMask())
         return "only one has a mask";
-    if (ours.HasMask() && (ours.GetMaskRed() != toolkits.GetMaskRed() ||
-                           ours.GetMaskGreen() != toolkits.GetMaskGreen() ||
-                           ours.GetMaskBlue() != toolkits.GetMaskBlue()))
+    if (ours.HasMask() &&
+        (ours.GetMaskRed() != toolkits.GetMaskRed() || ours.GetMaskGreen() != toolkits.GetMaskGreen() ||
+         ours.GetMaskBlue() != toolkits.GetMaskBlue()))
         return "mask colours differ";
     const int bytes = ours.GetWidth() * ours.GetHeight() * 3;
     for (int i = 0; i < bytes; ++i)
@@ -39,9 +39,12 @@ struct Named {
 };
 
 const Named committedImages[] = {
-    {"bg", proper_bg_xpm},           {"paused-bg", paused_bg_xpm},
-    {"help", help_xpm},              {"easy-level", easy_level_xpm},
-    {"medium-level", medium_level_xpm}, {"hard-level", hard_level_xpm},
+    {"bg", proper_bg_xpm},
+    {"paused-bg", paused_bg_xpm},
+    {"help", help_xpm},
+    {"easy-level", easy_level_xpm},
+    {"medium-level", medium_level_xpm},
+    {"hard-level", hard_level_xpm},
     {"icon", icon_xpm},
 };
 
@@ -67,30 +70,16 @@ TEST(XpmDecode, CommittedImagesMatchTheToolkitsReader)
 }
 
 const char* const oneCharPerPixel[] = {
-    "3 2 3 1",
-    "a\tc #FF0000",
-    "b\tc #00ff80",
-    "c\tc #000001",
-    "abc",
-    "cba",
+    "3 2 3 1", "a\tc #FF0000", "b\tc #00ff80", "c\tc #000001", "abc", "cba",
 };
 const char* const twoCharsPerPixel[] = {
-    "2 2 2 2",
-    "!!\tc #123456",
-    "!#\tc #ABCDEF",
-    "!!!#",
-    "!#!!",
+    "2 2 2 2", "!!\tc #123456", "!#\tc #ABCDEF", "!!!#", "!#!!",
 };
 // The toolkit masks a transparent code with the lowest colour that no entry
 // holds, its own entry counting with the colour of the line before it: black
 // is free here, so the mask is black.
 const char* const noneAfterColours[] = {
-    "2 1 4 1",
-    "a\tc #000001",
-    "b\tc #000003",
-    "n\tc None",
-    "c\tc #FFFFFF",
-    "an",
+    "2 1 4 1", "a\tc #000001", "b\tc #000003", "n\tc None", "c\tc #FFFFFF", "an",
 };
 // First, its entry counts as black (the icon's does): the mask is (0, 0, 1).
 const char* const noneFirst[] = {
@@ -101,11 +90,7 @@ const char* const noneFirst[] = {
 };
 // Not our format: named colours and other keys go to the general reader.
 const char* const namedColour[] = {
-    "1 2 2 1",
-    "r\tc red",
-    "g\tc #00FF00",
-    "r",
-    "g",
+    "1 2 2 1", "r\tc red", "g\tc #00FF00", "r", "g",
 };
 const char* const greyKey[] = {
     "1 1 1 1",
@@ -116,7 +101,8 @@ const char* const nonAsciiCode[] = {
     "2 1 2 2",
     "a\xC3\tc #FF0000",
     "ab\tc #0000FF",
-    "a\xC3" "ab",
+    "a\xC3"
+    "ab",
 };
 const char* const threeCharsPerPixel[] = {
     "1 1 1 3",
@@ -141,8 +127,7 @@ TEST(XpmDecode, SmallArraysMatchTheToolkitsReader)
         const wxImage ours = decodeXpm(c.xpm);
         ASSERT_TRUE(ours.IsOk());
         EXPECT_EQ(differenceBetween(ours, wxImage(c.xpm)), "");
-        EXPECT_EQ(differenceBetween(decodeXpmBitmap(c.xpm).ConvertToImage(),
-                                    wxBitmap(c.xpm).ConvertToImage()), "");
+        EXPECT_EQ(differenceBetween(decodeXpmBitmap(c.xpm).ConvertToImage(), wxBitmap(c.xpm).ConvertToImage()), "");
     }
     EXPECT_EQ(decodeXpm(noneAfterColours).GetMaskBlue(), 0);
     EXPECT_EQ(decodeXpm(noneFirst).GetMaskBlue(), 1);

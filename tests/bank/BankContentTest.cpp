@@ -9,16 +9,14 @@
 
 #include <set>
 
-namespace
-{
+namespace {
 
 const Level levels[] = {Level::Easy, Level::Medium, Level::Hard};
 
 std::vector<PuzzleRecord> parsedBank(Level level)
 {
     std::vector<PuzzleRecord> records;
-    for (const std::string& line : bankLines(level))
-    {
+    for (const std::string& line : bankLines(level)) {
         PuzzleRecord record;
         EXPECT_TRUE(parseRecord(line, record)) << levelName(level) << " record " << records.size();
         records.push_back(record);
@@ -30,8 +28,7 @@ std::vector<PuzzleRecord> parsedBank(Level level)
 
 TEST(BankContent, filesHaveTheRecordCountsAndTheBuildEmbedsThemByteForByte)
 {
-    struct Case
-    {
+    struct Case {
         Level level;
         int records;
         int constantCount;
@@ -43,8 +40,7 @@ TEST(BankContent, filesHaveTheRecordCountsAndTheBuildEmbedsThemByteForByte)
         {Level::Hard, 10000, hardPuzzleCount, hardPuzzleBankSize},
     };
     const int expectedSizes[] = {1620000, 1388340, 1620000};
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(levelName(c.level));
         const std::vector<std::string>& lines = bankLines(c.level);
@@ -55,8 +51,7 @@ TEST(BankContent, filesHaveTheRecordCountsAndTheBuildEmbedsThemByteForByte)
 
         std::string fromText;
         fromText.reserve(std::size_t(c.constantSize));
-        for (const std::string& line : lines)
-        {
+        for (const std::string& line : lines) {
             ASSERT_EQ(int(line.size()), puzzleRecordSize);
             for (char digit : line)
                 fromText.push_back(char(digit - '0'));
@@ -79,8 +74,7 @@ TEST(BankContent, recordZeroOfEachBankIsTheFixedOne)
         {"010020870400100006005706904000957063090004080000000090930570000000040301006300059",
          "619423875478195236325786914182957463593264187764831592931572648857649321246318759"},
     };
-    for (int i = 0; i < 3; ++i)
-    {
+    for (int i = 0; i < 3; ++i) {
         const std::vector<std::string>& lines = bankLines(levels[i]);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0], std::string(expected[i][0]) + expected[i][1]) << levelName(levels[i]);
@@ -89,18 +83,14 @@ TEST(BankContent, recordZeroOfEachBankIsTheFixedOne)
 
 TEST(BankContent, everyRecordHasOneSolutionTheStoredOne)
 {
-    for (Level level : levels)
-    {
+    for (Level level : levels) {
         std::vector<PuzzleRecord> records = parsedBank(level);
-        for (std::size_t k = 0; k < records.size(); ++k)
-        {
+        for (std::size_t k = 0; k < records.size(); ++k) {
             const PuzzleRecord& r = records[k];
             SCOPED_TRACE(std::string(levelName(level)) + " record " + std::to_string(k));
             ASSERT_TRUE(isCompleteGrid(r.solution));
-            for (int cell = 0; cell < 81; ++cell)
-            {
-                if (r.puzzle[cell] != 0)
-                {
+            for (int cell = 0; cell < 81; ++cell) {
+                if (r.puzzle[cell] != 0) {
                     ASSERT_EQ(r.puzzle[cell], r.solution[cell]) << "cell " << cell;
                 }
             }
@@ -113,11 +103,9 @@ TEST(BankContent, everyRecordHasOneSolutionTheStoredOne)
 
 TEST(BankContent, everyRecordAfterTheFirstMeetsItsLevelRule)
 {
-    for (Level level : levels)
-    {
+    for (Level level : levels) {
         std::vector<PuzzleRecord> records = parsedBank(level);
-        for (std::size_t k = 1; k < records.size(); ++k)
-        {
+        for (std::size_t k = 1; k < records.size(); ++k) {
             const Grid& puzzle = records[k].puzzle;
             SCOPED_TRACE(std::string(levelName(level)) + " record " + std::to_string(k));
             int givens = countGivens(puzzle);
@@ -125,17 +113,13 @@ TEST(BankContent, everyRecordAfterTheFirstMeetsItsLevelRule)
             ASSERT_LE(givens, 35);
             bool byNakedSingles = gradePuzzle(puzzle, Technique::NakedSingle).solved;
             bool bySingles = gradePuzzle(puzzle, Technique::HiddenSingle).solved;
-            switch (level)
-            {
-            case Level::Easy:
-                ASSERT_TRUE(byNakedSingles);
-                break;
+            switch (level) {
+            case Level::Easy: ASSERT_TRUE(byNakedSingles); break;
             case Level::Medium:
                 ASSERT_FALSE(byNakedSingles);
                 ASSERT_TRUE(bySingles);
                 break;
-            case Level::Hard:
-            {
+            case Level::Hard: {
                 ASSERT_FALSE(bySingles);
                 Grade grade = gradePuzzle(puzzle);
                 ASSERT_TRUE(grade.solved);
@@ -149,8 +133,7 @@ TEST(BankContent, everyRecordAfterTheFirstMeetsItsLevelRule)
 
 TEST(BankContent, noGivenPatternIsSymmetricUnderAHalfTurn)
 {
-    for (Level level : levels)
-    {
+    for (Level level : levels) {
         std::vector<PuzzleRecord> records = parsedBank(level);
         for (std::size_t k = 0; k < records.size(); ++k)
             ASSERT_FALSE(isHalfTurnSymmetric(records[k].puzzle)) << levelName(level) << " record " << k;
@@ -160,8 +143,7 @@ TEST(BankContent, noGivenPatternIsSymmetricUnderAHalfTurn)
 TEST(BankContent, noPuzzleOccursTwiceInOrAcrossBanks)
 {
     std::set<std::string> seen;
-    for (Level level : levels)
-    {
+    for (Level level : levels) {
         const std::vector<std::string>& lines = bankLines(level);
         for (std::size_t k = 0; k < lines.size(); ++k)
             ASSERT_TRUE(seen.insert(lines[k].substr(0, 81)).second) << levelName(level) << " record " << k;

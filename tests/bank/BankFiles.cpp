@@ -20,8 +20,7 @@ const std::vector<std::string>& bankLines(Level level)
 
 const unsigned char* embeddedBank(Level level)
 {
-    switch (level)
-    {
+    switch (level) {
     case Level::Easy: return easyPuzzleBank;
     case Level::Medium: return mediumPuzzleBank;
     case Level::Hard: break;
@@ -31,8 +30,7 @@ const unsigned char* embeddedBank(Level level)
 
 int embeddedRecordCount(Level level)
 {
-    switch (level)
-    {
+    switch (level) {
     case Level::Easy: return easyPuzzleCount;
     case Level::Medium: return mediumPuzzleCount;
     case Level::Hard: break;

@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 
 const Level levels[] = {Level::Easy, Level::Medium, Level::Hard};
 
@@ -14,8 +13,7 @@ const Level levels[] = {Level::Easy, Level::Medium, Level::Hard};
 
 TEST(Draw, lastRecordReadsTheLastBytesOfTheBank)
 {
-    for (Level level : levels)
-    {
+    for (Level level : levels) {
         SCOPED_TRACE(levelName(level));
         int count = embeddedRecordCount(level);
         const std::string& last = bankLines(level).back();
@@ -23,8 +21,7 @@ TEST(Draw, lastRecordReadsTheLastBytesOfTheBank)
         readPuzzleRecord(embeddedBank(level), count - 1, puzzle, solution);
         ASSERT_EQ(puzzle.size(), 81u);
         ASSERT_EQ(solution.size(), 81u);
-        for (int cell = 0; cell < 81; ++cell)
-        {
+        for (int cell = 0; cell < 81; ++cell) {
             EXPECT_EQ(puzzle[cell], last[cell] - '0') << cell;
             EXPECT_EQ(solution[cell], last[81 + cell] - '0') << cell;
         }
@@ -51,8 +48,7 @@ TEST(Draw, takesRecordOfTheNextRandValueModuloTheCount)
 {
     // The program never seeds; the test does, only to know what rand()
     // will say next.
-    for (Level level : levels)
-    {
+    for (Level level : levels) {
         SCOPED_TRACE(levelName(level));
         int count = embeddedRecordCount(level);
         std::srand(20261215u + unsigned(count));
@@ -60,8 +56,7 @@ TEST(Draw, takesRecordOfTheNextRandValueModuloTheCount)
         for (int& index : expectedIndex)
             index = std::rand() % count;
         std::srand(20261215u + unsigned(count));
-        for (int index : expectedIndex)
-        {
+        for (int index : expectedIndex) {
             std::map<int, int> puzzle, solution;
             readRandomPuzzleRecord(embeddedBank(level), count, puzzle, solution);
             const std::string& line = bankLines(level)[std::size_t(index)];

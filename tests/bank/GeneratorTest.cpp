@@ -1,5 +1,5 @@
-#include "BankFiles.h"
 #include "Generator.h"
+#include "BankFiles.h"
 #include "Grader.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,7 @@
 // generated records of each bank and compare the text.
 TEST(Generator, rebuildsTheFirstRecordsOfEachCommittedBank)
 {
-    for (Level level : {Level::Easy, Level::Medium, Level::Hard})
-    {
+    for (Level level : {Level::Easy, Level::Medium, Level::Hard}) {
         const std::vector<std::string>& lines = bankLines(level);
         ASSERT_GE(lines.size(), 4u);
         EXPECT_EQ(formatRecord(firstRecord(level)), lines[0]) << levelName(level);
@@ -29,10 +28,8 @@ TEST(Generator, levelRuleRejectsPuzzlesOfTheWrongGrade)
         {false, true, false},
     };
     const Level levels[] = {Level::Easy, Level::Medium, Level::Hard};
-    for (int i = 0; i < 3; ++i)
-    {
-        for (int j = 0; j < 3; ++j)
-        {
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
             EXPECT_EQ(meetsLevelRule(levels[j], firstRecord(levels[i]).puzzle), expected[i][j])
                 << levelName(levels[i]) << " record 0 as " << levelName(levels[j]);
         }
@@ -46,8 +43,7 @@ TEST(Generator, levelRuleRejectsAHalfTurnSymmetricPattern)
     Grid solution = firstRecord(Level::Easy).solution;
     Grid puzzle = solution;
     int lastRemoved = -1;
-    for (int cell = 0; cell <= 40 && countGivens(puzzle) > 33; ++cell)
-    {
+    for (int cell = 0; cell <= 40 && countGivens(puzzle) > 33; ++cell) {
         puzzle[cell] = puzzle[80 - cell] = 0;
         if (gradePuzzle(puzzle, Technique::NakedSingle).solved)
             lastRemoved = cell;
@@ -71,8 +67,7 @@ TEST(Generator, randomBelowStaysInRangeAndReachesEveryValue)
 {
     Random random(1);
     int hits[7] = {};
-    for (int i = 0; i < 7000; ++i)
-    {
+    for (int i = 0; i < 7000; ++i) {
         int value = random.below(7);
         ASSERT_GE(value, 0);
         ASSERT_LT(value, 7);

@@ -1,15 +1,14 @@
 // Each technique on a position built by hand on an otherwise open board
 // (every cell empty, every candidate present), so only the pattern under
 // test can fire.
-#include "Generator.h"
 #include "Grader.h"
+#include "Generator.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 
-namespace
-{
+namespace {
 
 DigitMask digits(std::initializer_list<int> list)
 {
@@ -144,7 +143,7 @@ TEST(GraderTechnique, hiddenTripleClearsOtherDigitsFromItsCells)
     CandidateGrid grid{Grid{}};
     for (int digit : {1, 5, 9})
         strike(grid, digit, {61, 62, 69, 71, 78, 79}); // box 8: 1, 5, 9 only in 60, 70, 80
-    grid.setCandidates(70, digits({1, 2, 5})); // 9 missing here is fine
+    grid.setCandidates(70, digits({1, 2, 5}));         // 9 missing here is fine
     EXPECT_EQ(grid.apply(Technique::HiddenPair), 0);
     EXPECT_EQ(grid.apply(Technique::HiddenTriple), 1);
     EXPECT_EQ(grid.candidates(60), digits({1, 5, 9}));
@@ -156,13 +155,12 @@ TEST(GraderTechnique, hiddenTripleClearsOtherDigitsFromItsCells)
 TEST(GraderTechnique, xWingClearsItsDigitFromBothColumns)
 {
     CandidateGrid grid{Grid{}};
-    strike(grid, 4, {9, 10, 12, 13, 14, 15, 17}); // row 1: 4 only in columns 2 and 7
+    strike(grid, 4, {9, 10, 12, 13, 14, 15, 17});  // row 1: 4 only in columns 2 and 7
     strike(grid, 4, {45, 46, 48, 49, 50, 51, 53}); // row 5: the same columns
     EXPECT_EQ(grid.apply(Technique::Pointing), 0);
     EXPECT_EQ(grid.apply(Technique::Claiming), 0);
     EXPECT_EQ(grid.apply(Technique::XWing), 1);
-    for (int row : {0, 2, 3, 4, 6, 7, 8})
-    {
+    for (int row : {0, 2, 3, 4, 6, 7, 8}) {
         EXPECT_FALSE(has(grid, row * 9 + 2, 4)) << row;
         EXPECT_FALSE(has(grid, row * 9 + 7, 4)) << row;
         EXPECT_TRUE(has(grid, row * 9 + 3, 4)) << row;
@@ -178,8 +176,7 @@ TEST(GraderTechnique, xWingClearsItsDigitFromBothColumns)
 
 TEST(Grader, gradesTheFixedRecordsByTheirHardestTechnique)
 {
-    struct Case
-    {
+    struct Case {
         Level level;
         Technique hardest;
     };
@@ -188,8 +185,7 @@ TEST(Grader, gradesTheFixedRecordsByTheirHardestTechnique)
         {Level::Medium, Technique::HiddenSingle},
         {Level::Hard, Technique::HiddenSingle}, // this one is no harder than Medium
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         PuzzleRecord record = firstRecord(c.level);
         Grade grade = gradePuzzle(record.puzzle);
         EXPECT_TRUE(grade.solved) << levelName(c.level);
@@ -208,10 +204,8 @@ TEST(Grader, stopsWithoutGuessingWhenTheTechniquesRunOut)
     EXPECT_FALSE(nakedOnly.solved);
     EXPECT_EQ(nakedOnly.hardest, Technique::NakedSingle);
     // What it did fill is right.
-    for (int cell = 0; cell < 81; ++cell)
-    {
-        if (nakedOnly.grid[cell] != 0)
-        {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (nakedOnly.grid[cell] != 0) {
             EXPECT_EQ(nakedOnly.grid[cell], medium.solution[cell]) << cell;
         }
     }

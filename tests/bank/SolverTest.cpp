@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 Grid gridFromText(const char* text)
 {
@@ -15,8 +14,7 @@ Grid gridFromText(const char* text)
 
 // A complete grid. Rows 0 and 3, columns 0 and 1 hold 7 8 / 8 7: the four
 // cells lie in two boxes, so swapping the two digits gives a second grid.
-const Grid fullGrid =
-    gridFromText("786549312549231876321876954875694123132758469964123587253487691418962735697315248");
+const Grid fullGrid = gridFromText("786549312549231876321876954875694123132758469964123587253487691418962735697315248");
 
 } // namespace
 
@@ -37,8 +35,7 @@ TEST(Solver, countsSolutionsUpToTheLimit)
     clash[3] = 5;
     clash[7] = 5;
 
-    struct Case
-    {
+    struct Case {
         const char* name;
         Grid puzzle;
         int limit;
@@ -59,8 +56,7 @@ TEST(Solver, countsSolutionsUpToTheLimit)
 
 TEST(Solver, findsTheSolutionOfAUniquePuzzle)
 {
-    Grid puzzle =
-        gridFromText("706500002049000870000006950005004000032008000900120000050407091018900730607015000");
+    Grid puzzle = gridFromText("706500002049000870000006950005004000032008000900120000050407091018900730607015000");
     Grid solution{};
     ASSERT_EQ(countSolutions(puzzle, 2, &solution), 1);
     EXPECT_EQ(solution, fullGrid);
