@@ -7,12 +7,15 @@
 // and its CPU time, and that of the X server, over a quiet interval.
 //
 //   first_paint [--solid RRGGBB | --reference A.ppm [--reference B.ppm ...]]
-//               [--settle SECONDS] [--idle SECONDS --server-pid PID]
+//               [--settle SECONDS] [--idle SECONDS --server-pid PID] [--hold]
 //               [--timeout SECONDS] -- PROGRAM [ARGS...]
 //
-// Prints one line of key=value pairs: map_ms, paint_ms, and with --settle
-// pss_kib and rss_kib, with --idle cpu_ms and server_cpu_ms.
+// Prints one line of key=value pairs: map_ms, paint_ms, pid, and with
+// --settle pss_kib and rss_kib, with --idle cpu_ms and server_cpu_ms. With
+// --hold the program runs on until the watcher's input ends, so that a
+// caller can look at it (and at others) at a moment of its choosing.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
@@ -75,6 +78,23 @@ Picture readPpm(const std::string& path)
 // just gone fail harmlessly.
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
+// Whether a window belongs to another process, by the _NET_WM_PID that the
+// toolkit sets on its windows: several watched programs may share a server.
+bool belongsToAnother(Display* display, Window window, pid_t pid)
+{
+    const Atom wmPid = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &remaining, &data) != Success || !data)
+        return false;
+    const bool another = format == 32 && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) != pid;
+    XFree(data);
+    return another;
+}
+
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -117,6 +137,7 @@ struct Options {
     double idleSeconds = -1;
     int serverPid = -1;
     double timeoutSeconds = 60;
+    bool hold = false;
     char** command = nullptr;
 };
 
@@ -145,6 +166,8 @@ Options parse(int argc, char** argv)
             options.idleSeconds = std::atof(value("--idle").c_str());
         } else if (flag == "--server-pid") {
             options.serverPid = std::atoi(value("--server-pid").c_str());
+        } else if (flag == "--hold") {
+            options.hold = true;
         } else if (flag == "--timeout") {
             options.timeoutSeconds = std::atof(value("--timeout").c_str());
         } else {
@@ -284,7 +307,8 @@ int main(int argc, char** argv)
         } else if (event.type == MapNotify && target == None) {
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
-                attributes.width == width && attributes.height == height) {
+                attributes.width == width && attributes.height == height &&
+                !belongsToAnother(display, event.xmap.window, child)) {
                 target = event.xmap.window;
                 mapMs = msSince(start);
                 reader = new WindowReader(display, target, attributes);
@@ -304,7 +328,7 @@ int main(int argc, char** argv)
         XDamageDestroy(display, damage);
     XSync(display, False);
 
-    std::printf("map_ms=%.1f paint_ms=%.1f", mapMs, paintMs);
+    std::printf("map_ms=%.1f paint_ms=%.1f pid=%d", mapMs, paintMs, int(child));
     if (options.settleSeconds >= 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(options.settleSeconds));
         std::printf(" pss_kib=%ld rss_kib=%ld", kibFromRollup(child, "Pss:"), kibFromRollup(child, "Rss:"));
@@ -320,6 +344,11 @@ int main(int argc, char** argv)
     }
     std::printf("\n");
     std::fflush(stdout);
+    if (options.hold) {
+        char ignored[256];
+        while (std::fread(ignored, 1, sizeof ignored, stdin) > 0) {
+        }
+    }
     stop(child);
     XCloseDisplay(display);
     return 0;

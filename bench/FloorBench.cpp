@@ -122,7 +122,7 @@ void showAndSettle(wxFrame* frame, PaintCounter& counter)
 void checkEveryIterationPainted(benchmark::State& state, const PaintCounter& counter)
 {
     if (counter.paints != long(state.iterations()))
-        { std::fprintf(stderr, "paints %ld iterations %ld\n", counter.paints, long(state.iterations())); state.SkipWithError("a Refresh and Update did not paint exactly once"); }
+        state.SkipWithError("a Refresh and Update did not paint exactly once");
 }
 
 class BackgroundFrame : public wxFrame {
