@@ -14,8 +14,8 @@
 // --settle pss_kib and rss_kib, with --idle cpu_ms and server_cpu_ms. With
 // --hold the program runs on until the watcher's input ends, so that a
 // caller can look at it (and at others) at a moment of its choosing.
-#include <X11/Xlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xdamage.h>
@@ -76,7 +76,10 @@ Picture readPpm(const std::string& path)
 
 // Windows come and go while a program starts; requests about one that has
 // just gone fail harmlessly.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
 
 // Whether a window belongs to another process, by the _NET_WM_PID that the
 // toolkit sets on its windows: several watched programs may share a server.
@@ -87,8 +90,9 @@ bool belongsToAnother(Display* display, Window window, pid_t pid)
     int format = 0;
     unsigned long items = 0, remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                           &remaining, &data) != Success || !data)
+    if (XGetWindowProperty(display, window, wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items, &remaining,
+                           &data) != Success ||
+        !data)
         return false;
     const bool another = format == 32 && items == 1 && pid_t(*reinterpret_cast<unsigned long*>(data)) != pid;
     XFree(data);
@@ -185,15 +189,16 @@ Options parse(int argc, char** argv)
 
 // Reads a window's pixels through shared memory: one request, no copy over
 // the socket, so watching costs the program under test little.
-class WindowReader {
+class WindowReader
+{
 public:
     WindowReader(Display* display, Window window, const XWindowAttributes& attributes)
         : display(display), window(window)
     {
-        image = XShmCreateImage(display, attributes.visual, unsigned(attributes.depth), ZPixmap,
-                                nullptr, &segment, width, height);
-        if (!image || image->bits_per_pixel != 32 || image->red_mask != 0xFF0000 ||
-            image->green_mask != 0xFF00 || image->blue_mask != 0xFF)
+        image = XShmCreateImage(display, attributes.visual, unsigned(attributes.depth), ZPixmap, nullptr, &segment,
+                                width, height);
+        if (!image || image->bits_per_pixel != 32 || image->red_mask != 0xFF0000 || image->green_mask != 0xFF00 ||
+            image->blue_mask != 0xFF)
             fail("the display is not 24-bit true colour");
         segment.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * height, IPC_CREAT | 0600);
         if (segment.shmid < 0)
@@ -306,9 +311,8 @@ int main(int argc, char** argv)
                 XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == MapNotify && target == None) {
             XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
-                attributes.width == width && attributes.height == height &&
-                !belongsToAnother(display, event.xmap.window, child)) {
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width == width &&
+                attributes.height == height && !belongsToAnother(display, event.xmap.window, child)) {
                 target = event.xmap.window;
                 mapMs = msSince(start);
                 reader = new WindowReader(display, target, attributes);

@@ -24,7 +24,8 @@
 
 namespace {
 
-class BenchApp : public wxApp {
+class BenchApp : public wxApp
+{
 public:
     bool OnInit() override { return true; }
 };
@@ -34,8 +35,12 @@ struct Image {
     const char* const* xpm;
 };
 const Image images[] = {
-    {"bg", proper_bg_xpm},          {"paused-bg", paused_bg_xpm},       {"help", help_xpm},
-    {"easy-level", easy_level_xpm}, {"medium-level", medium_level_xpm}, {"hard-level", hard_level_xpm},
+    {"bg", proper_bg_xpm},
+    {"paused-bg", paused_bg_xpm},
+    {"help", help_xpm},
+    {"easy-level", easy_level_xpm},
+    {"medium-level", medium_level_xpm},
+    {"hard-level", hard_level_xpm},
     {"icon", icon_xpm},
 };
 
@@ -125,7 +130,8 @@ void checkEveryIterationPainted(benchmark::State& state, const PaintCounter& cou
         state.SkipWithError("a Refresh and Update did not paint exactly once");
 }
 
-class BackgroundFrame : public wxFrame {
+class BackgroundFrame : public wxFrame
+{
 public:
     BackgroundFrame()
         : wxFrame(nullptr, wxID_ANY, wxT("Paint floor"), wxDefaultPosition, wxDefaultSize,
@@ -177,10 +183,16 @@ void paintGame(benchmark::State& state, void (*setUp)(SudokuFrame&))
     wxTheApp->ProcessIdle();
 }
 
-void BM_PaintMidGame(benchmark::State& state) { paintGame(state, setMidGame); }
+void BM_PaintMidGame(benchmark::State& state)
+{
+    paintGame(state, setMidGame);
+}
 BENCHMARK(BM_PaintMidGame)->Unit(benchmark::kMicrosecond);
 
-void BM_PaintWorstCase(benchmark::State& state) { paintGame(state, setWorstCase); }
+void BM_PaintWorstCase(benchmark::State& state)
+{
+    paintGame(state, setWorstCase);
+}
 BENCHMARK(BM_PaintWorstCase)->Unit(benchmark::kMicrosecond);
 
 // The composition alone, off screen, as the tests see it.
@@ -199,13 +211,22 @@ void composeGame(benchmark::State& state, void (*setUp)(SudokuFrame&))
     wxTheApp->ProcessIdle();
 }
 
-void BM_ComposeFirstPuzzle(benchmark::State& state) { composeGame(state, [](SudokuFrame&) {}); }
+void BM_ComposeFirstPuzzle(benchmark::State& state)
+{
+    composeGame(state, [](SudokuFrame&) {});
+}
 BENCHMARK(BM_ComposeFirstPuzzle)->Unit(benchmark::kMicrosecond);
 
-void BM_ComposeMidGame(benchmark::State& state) { composeGame(state, setMidGame); }
+void BM_ComposeMidGame(benchmark::State& state)
+{
+    composeGame(state, setMidGame);
+}
 BENCHMARK(BM_ComposeMidGame)->Unit(benchmark::kMicrosecond);
 
-void BM_ComposeWorstCase(benchmark::State& state) { composeGame(state, setWorstCase); }
+void BM_ComposeWorstCase(benchmark::State& state)
+{
+    composeGame(state, setWorstCase);
+}
 BENCHMARK(BM_ComposeWorstCase)->Unit(benchmark::kMicrosecond);
 
 } // namespace
