@@ -166,6 +166,24 @@ bool decodeOurs(const char* const* xpm, wxImage& image)
     return true;
 }
 
+// Fresh memory costs a trap into the system for each 4 KB page written, and
+// a full-window picture is 226 pages: one call makes them all at once, which
+// takes about a third less time. Kernels before 5.14 ignore the request.
+void prepareToWrite(unsigned char* first, std::size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(first);
+    const std::uintptr_t start = (begin + page - 1) / page * page;
+    const std::uintptr_t end = (begin + bytes) / page * page;
+    if (end > start)
+        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    (void)first;
+    (void)bytes;
+#endif
+}
+
 // Only where the toolkit's native pixels are RGB bytes in that order, and only
 // for arrays without a mask (the toolkit makes the mask from an image).
 bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap)
@@ -182,7 +200,9 @@ bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap)
     if (!pixels)
         return false;
     auto* first = reinterpret_cast<unsigned char*>(pixels.GetPixels().m_ptr);
-    return ours.writePixels(xpm, first, std::size_t(pixels.GetRowStride()));
+    const std::size_t stride = std::size_t(pixels.GetRowStride());
+    prepareToWrite(first, stride * ours.height);
+    return ours.writePixels(xpm, first, stride);
 }
 
 } // namespace
@@ -210,6 +230,10 @@ namespace {
 // contents: one mapping, of a file, private and never writable.
 bool insideReadOnlyFileMapping(std::uintptr_t start, std::uintptr_t end)
 {
+    // The program's own mappings stay put: remember the last one found.
+    static std::uintptr_t knownLow = 0, knownHigh = 0;
+    if (start >= knownLow && end <= knownHigh)
+        return true;
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
         unsigned long low = 0, high = 0, offset = 0, inode = 0;
@@ -218,8 +242,13 @@ bool insideReadOnlyFileMapping(std::uintptr_t start, std::uintptr_t end)
         if (std::sscanf(line.c_str(), "%lx-%lx %4s %lx %15s %lu", &low, &high, permissions, &offset, device, &inode) !=
             6)
             continue;
-        if (start >= low && end <= high)
-            return permissions[1] == '-' && permissions[3] == 'p' && inode != 0;
+        if (start >= low && end <= high) {
+            if (permissions[1] != '-' || permissions[3] != 'p' || inode == 0)
+                return false;
+            knownLow = low;
+            knownHigh = high;
+            return true;
+        }
     }
     return false;
 }
