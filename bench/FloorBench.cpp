@@ -20,6 +20,7 @@
 #include "Artwork.h"
 #include "BenchBoards.h"
 #include "SudokuFrame.h"
+#include "TextStamp.h"
 #include "XpmDecode.h"
 
 namespace {
@@ -194,6 +195,27 @@ void BM_PaintWorstCase(benchmark::State& state)
     paintGame(state, setWorstCase);
 }
 BENCHMARK(BM_PaintWorstCase)->Unit(benchmark::kMicrosecond);
+
+// The same paints composed the straightforward way (a fresh copy of the
+// background, every text laid out anew), to show what reusing work gains.
+void paintGameStraightforward(benchmark::State& state, void (*setUp)(SudokuFrame&))
+{
+    paintReusesWork = false;
+    paintGame(state, setUp);
+    paintReusesWork = true;
+}
+
+void BM_PaintMidGameStraightforward(benchmark::State& state)
+{
+    paintGameStraightforward(state, setMidGame);
+}
+BENCHMARK(BM_PaintMidGameStraightforward)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintWorstCaseStraightforward(benchmark::State& state)
+{
+    paintGameStraightforward(state, setWorstCase);
+}
+BENCHMARK(BM_PaintWorstCaseStraightforward)->Unit(benchmark::kMicrosecond);
 
 // The composition alone, off screen, as the tests see it.
 void composeGame(benchmark::State& state, void (*setUp)(SudokuFrame&))

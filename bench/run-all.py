@@ -294,6 +294,12 @@ def table(r):
             f"{floor:.0f} us (background blit)", f"{t / floor:.2f} x", f"<= {goal} x",
             met(t / floor <= goal))
 
+    for name, label in (("BM_PaintMidGameStraightforward", "mid-game"),
+                        ("BM_PaintWorstCaseStraightforward", "worst case")):
+        t = r[name]["real_us"]
+        row(f"  the same {label} paint composed the straightforward way", f"{t:.0f} us",
+            f"{floor:.0f} us", f"{t / floor:.2f} x", "", "")
+
     g, f = r["memory_game"], r["memory_floor"]
     extra = r["memory_extra_pss_kib"] / 1024
     row(f"Memory after start-up, proportional (PSS; side by side, median of {r['memory_rounds']})",
