@@ -79,10 +79,6 @@ void SudokuFrame::CreateGUIControls()
     easyLevelBitmap = decodeXpmBitmap(easy_level_xpm);
     mediumLevelBitmap = decodeXpmBitmap(medium_level_xpm);
     hardLevelBitmap = decodeXpmBitmap(hard_level_xpm);
-    // Each array is read once: the system may take the text of the big ones
-    // back (the small ones hold no whole page of their own).
-    for (const char* const* xpm : {proper_bg_xpm, paused_bg_xpm, help_xpm})
-        releaseXpmText(xpm);
 }
 
 // A window manager adds its title bar and borders only once the window is

@@ -5,15 +5,30 @@
 
 #include <wx/dcclient.h>
 
+#include "Artwork.h"
 #include "TextStamp.h"
+#include "XpmDecode.h"
 
 void SudokuFrame::SudokuFramePaint(wxPaintEvent& WXUNUSED(event))
 {
+    const bool firstPaint = !paintCanvas.IsOk();
     wxPaintDC paintDC(this);
     wxMemoryDC memoryDC;
     wxBitmap picture = composePicture(memoryDC);
     paintDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
     memoryDC.SelectObject(wxNullBitmap);
+    // What start-up leaves behind and the game no longer needs is given back
+    // once the first picture is out, not on the way to it.
+    if (firstPaint)
+        CallAfter([this] {
+            // The arrays' text: each was read once, to decode it.
+            for (const char* const* xpm : {proper_bg_xpm, paused_bg_xpm, help_xpm})
+                releaseXpmText(xpm);
+            // The toolkit keeps a picture's decoded pixels beside the drawable
+            // copy that the first paint made of it. Selected into a DC (which
+            // draws nothing), the background keeps the drawable copy alone.
+            wxMemoryDC keepDrawableCopyOnly(bgBitmap);
+        });
 }
 
 wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
@@ -29,18 +44,10 @@ wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
     // a fresh copy would allocate and convert two full-window pictures at each
     // paint. A picture returned earlier that a caller still holds is left as
     // it was, since selecting a shared bitmap un-shares it.
-    const bool firstPicture = !paintCanvas.IsOk();
-    if (firstPicture)
+    if (!paintCanvas.IsOk())
         paintCanvas.Create(640, 480, 24);
     dc.SelectObject(paintCanvas);
     dc.DrawBitmap(bgBitmap, 0, 0, false);
-    if (firstPicture) {
-        // The toolkit keeps a picture's decoded pixels beside the drawable
-        // copy it has just made for the blit above. Selected into a DC (which
-        // draws nothing), the background keeps the drawable copy alone: 0.9 MB
-        // less for as long as the game runs.
-        wxMemoryDC keepDrawableCopyOnly(bgBitmap);
-    }
     composeScreen(dc);
     return paintCanvas;
 }
