@@ -172,12 +172,13 @@ bool decodeOurs(const char* const* xpm, wxImage& image)
 void prepareToWrite(unsigned char* first, std::size_t bytes)
 {
 #ifdef MADV_POPULATE_WRITE
+    // Whole pages only: the first and last may hold other data.
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto begin = reinterpret_cast<std::uintptr_t>(first);
-    const std::uintptr_t start = (begin + page - 1) / page * page;
-    const std::uintptr_t end = (begin + bytes) / page * page;
+    const std::uintptr_t into = reinterpret_cast<std::uintptr_t>(first) % page;
+    unsigned char* start = into == 0 ? first : first + (page - into);
+    unsigned char* end = first + bytes - reinterpret_cast<std::uintptr_t>(first + bytes) % page;
     if (end > start)
-        madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+        madvise(start, std::size_t(end - start), MADV_POPULATE_WRITE);
 #else
     (void)first;
     (void)bytes;
@@ -200,7 +201,7 @@ bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap)
     if (!pixels)
         return false;
     auto* first = reinterpret_cast<unsigned char*>(pixels.GetPixels().m_ptr);
-    const std::size_t stride = std::size_t(pixels.GetRowStride());
+    const auto stride = std::size_t(pixels.GetRowStride());
     prepareToWrite(first, stride * ours.height);
     return ours.writePixels(xpm, first, stride);
 }

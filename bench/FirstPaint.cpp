@@ -22,6 +22,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,6 @@
 #include <fstream>
 #include <map>
 #include <poll.h>
-#include <signal.h>
 #include <string>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -232,7 +232,8 @@ private:
     bool matches(const Picture& picture) const
     {
         for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(image->data + std::ptrdiff_t(y) * image->bytes_per_line);
             const std::uint32_t* expected = picture.data() + std::size_t(y) * width;
             for (int x = 0; x < width; ++x)
                 if ((row[x] & 0xFFFFFF) != expected[x])
@@ -343,8 +344,8 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::duration<double>(options.idleSeconds));
         const long long cpuAfter = cpuNanoseconds(child);
         const long long serverAfter = cpuNanoseconds(options.serverPid);
-        std::printf(" cpu_ms=%.1f server_cpu_ms=%.1f", (cpuAfter - cpuBefore) / 1e6,
-                    (serverAfter - serverBefore) / 1e6);
+        std::printf(" cpu_ms=%.1f server_cpu_ms=%.1f", double(cpuAfter - cpuBefore) / 1e6,
+                    double(serverAfter - serverBefore) / 1e6);
     }
     std::printf("\n");
     std::fflush(stdout);

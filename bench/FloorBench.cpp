@@ -158,7 +158,7 @@ private:
 
 void BM_PaintBackgroundAlone(benchmark::State& state)
 {
-    BackgroundFrame* frame = new BackgroundFrame;
+    auto* frame = new BackgroundFrame;
     PaintCounter counter(frame);
     showAndSettle(frame, counter);
     for (auto _ : state)

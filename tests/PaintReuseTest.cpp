@@ -32,7 +32,7 @@ protected:
     static wxImage straightforward()
     {
         paintReusesWork = false;
-        const wxImage picture = composeFrame(*frame);
+        wxImage picture = composeFrame(*frame);
         paintReusesWork = true;
         return picture;
     }
