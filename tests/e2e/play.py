@@ -95,8 +95,8 @@ def load_xpm(path):
     width, height, colours, per_pixel = (int(v) for v in strings[0].split()[:4])
     palette = {}
     for line in strings[1:1 + colours]:
-        key, spec = line[:per_pixel], line[per_pixel:].split()
-        value = spec[spec.index("c") + 1]
+        key, fields = line[:per_pixel], line[per_pixel:].split()
+        value = fields[fields.index("c") + 1]
         if not re.fullmatch(r"#[0-9A-Fa-f]{6}", value):
             raise Failure(f"{path}: colour {value!r} is not #RRGGBB")
         palette[key] = tuple(int(value[i:i + 2], 16) for i in (1, 3, 5))
