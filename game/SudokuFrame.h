@@ -130,11 +130,13 @@ public:
     void drawCurrentLevel(wxMemoryDC& dc);
     void drawHelpUnderlines(wxMemoryDC& dc);
 
-    // Selects a private copy of bgBitmap into dc and composes the current
-    // screen on it. The paint handler blits from dc; tests and benchmarks
-    // deselect it and read the returned picture.
+    // Selects a canvas holding the current screen's picture into dc and
+    // composes the screen's layers on it. The paint handler blits from dc;
+    // tests and benchmarks deselect it and read the returned picture.
     wxBitmap composePicture(wxMemoryDC& dc);
-    // The screen chosen by the state, drawn over what dc holds.
+    // The whole-window picture the current screen starts from.
+    const wxBitmap& screenPicture() const;
+    // The layers of the current screen, drawn over its picture in dc.
     void composeScreen(wxMemoryDC& dc);
 
     // The one way the game shows a message box. The frame takes the keyboard

@@ -33,42 +33,51 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& WXUNUSED(event))
 
 wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
 {
+    const wxBitmap& picture = screenPicture();
     if (!paintReusesWork) {
-        // Selecting the copy un-shares it, so nothing drawn reaches bgBitmap.
-        wxBitmap canvas(bgBitmap);
+        // Selecting the copy un-shares it, so nothing drawn reaches the artwork.
+        wxBitmap canvas(picture);
         dc.SelectObject(canvas);
         composeScreen(dc);
         return canvas;
     }
-    // One canvas for every paint, brought back to the background in one blit:
-    // a fresh copy would allocate and convert two full-window pictures at each
-    // paint. A picture returned earlier that a caller still holds is left as
-    // it was, since selecting a shared bitmap un-shares it.
+    // One canvas for every paint, brought back to the screen's picture in one
+    // blit: a fresh copy would allocate and convert two full-window pictures
+    // at each paint. A picture returned earlier that a caller still holds is
+    // left as it was, since selecting a shared bitmap un-shares it.
     if (!paintCanvas.IsOk())
         paintCanvas.Create(640, 480, 24);
     dc.SelectObject(paintCanvas);
-    dc.DrawBitmap(bgBitmap, 0, 0, false);
+    dc.DrawBitmap(picture, 0, 0, false);
     composeScreen(dc);
     return paintCanvas;
 }
 
+// Pause wins over the help page; each covers the whole window, so the
+// background under them is never drawn first.
+const wxBitmap& SudokuFrame::screenPicture() const
+{
+    if (isPaused)
+        return pausedBgBitmap;
+    return isHelpShown ? helpBitmap : bgBitmap;
+}
+
 void SudokuFrame::composeScreen(wxMemoryDC& dc)
 {
-    if (isPaused) {
-        dc.DrawBitmap(pausedBgBitmap, 0, 0, false);
-    } else if (isHelpShown) {
-        dc.DrawBitmap(helpBitmap, 0, 0, false);
+    if (isPaused)
+        return;
+    if (isHelpShown) {
         drawHelpUnderlines(dc);
-    } else {
-        // Later layers cover earlier ones: a hover box hides the cell's
-        // artwork but not its digit, and the selection bar shows on it.
-        drawCellRollovers(dc);
-        drawUnderlines(dc);
-        drawSelectedCell(dc);
-        drawCurrentSudoku(dc);
-        drawPuzzleTime(dc);
-        drawPencilRollovers(dc);
-        drawCurrentPencilMarks(dc);
-        drawCurrentLevel(dc);
+        return;
     }
+    // Later layers cover earlier ones: a hover box hides the cell's artwork
+    // but not its digit, and the selection bar shows on it.
+    drawCellRollovers(dc);
+    drawUnderlines(dc);
+    drawSelectedCell(dc);
+    drawCurrentSudoku(dc);
+    drawPuzzleTime(dc);
+    drawPencilRollovers(dc);
+    drawCurrentPencilMarks(dc);
+    drawCurrentLevel(dc);
 }
