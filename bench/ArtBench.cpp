@@ -2,23 +2,15 @@
 // composing plus blitting one picture.
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/evtloop.h>
 #include <wx/icon.h>
 
 #include "Artwork.h"
 #include "SudokuFrame.h"
 
 namespace {
-
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
 
 struct Image {
     const char* name;
@@ -127,23 +119,3 @@ void BM_ComposeAndBlitBusyBoard(benchmark::State& state)
 BENCHMARK(BM_ComposeAndBlitBusyBoard)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "art_bench: cannot open a display\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

@@ -25,12 +25,6 @@
 
 namespace {
 
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
 struct Image {
     const char* name;
     const char* const* xpm;
@@ -252,23 +246,3 @@ void BM_ComposeWorstCase(benchmark::State& state)
 BENCHMARK(BM_ComposeWorstCase)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "floor_benchmarks: cannot open a display\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}
