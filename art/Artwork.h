@@ -11,4 +11,19 @@ extern const char* const medium_level_xpm[];
 extern const char* const hard_level_xpm[];
 extern const char* const icon_xpm[];
 
+// All seven by a short name, for checking and timing every image in turn.
+struct NamedArtwork {
+    const char* name;
+    const char* const* xpm;
+};
+inline constexpr NamedArtwork allArtwork[] = {
+    {"bg", proper_bg_xpm},
+    {"paused-bg", paused_bg_xpm},
+    {"help", help_xpm},
+    {"easy-level", easy_level_xpm},
+    {"medium-level", medium_level_xpm},
+    {"hard-level", hard_level_xpm},
+    {"icon", icon_xpm},
+};
+
 #endif

@@ -2,48 +2,37 @@
 // composing plus blitting one picture.
 
 #include <benchmark/benchmark.h>
+#include <iterator>
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
-#include <wx/icon.h>
 
 #include "Artwork.h"
 #include "SudokuFrame.h"
 
 namespace {
 
-struct Image {
-    const char* name;
-    const char* const* xpm;
-};
-const Image images[] = {
-    {"bg", proper_bg_xpm},          {"paused-bg", paused_bg_xpm},       {"help", help_xpm},
-    {"easy-level", easy_level_xpm}, {"medium-level", medium_level_xpm}, {"hard-level", hard_level_xpm},
-};
-
 void BM_DecodeAllImages(benchmark::State& state)
 {
     for (auto _ : state) {
-        for (const Image& image : images) {
+        for (const NamedArtwork& image : allArtwork) {
             wxBitmap bitmap(image.xpm);
             benchmark::DoNotOptimize(bitmap.IsOk());
         }
-        wxIcon icon(icon_xpm);
-        benchmark::DoNotOptimize(icon.IsOk());
     }
 }
 BENCHMARK(BM_DecodeAllImages)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeImage(benchmark::State& state)
 {
-    const Image& image = images[state.range(0)];
+    const NamedArtwork& image = allArtwork[state.range(0)];
     state.SetLabel(image.name);
     for (auto _ : state) {
         wxBitmap bitmap(image.xpm);
         benchmark::DoNotOptimize(bitmap.IsOk());
     }
 }
-BENCHMARK(BM_DecodeImage)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeImage)->DenseRange(0, int(std::size(allArtwork)) - 1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildFrame(benchmark::State& state)
 {

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "Artwork.h"
@@ -25,37 +26,23 @@
 
 namespace {
 
-struct Image {
-    const char* name;
-    const char* const* xpm;
-};
-const Image images[] = {
-    {"bg", proper_bg_xpm},
-    {"paused-bg", paused_bg_xpm},
-    {"help", help_xpm},
-    {"easy-level", easy_level_xpm},
-    {"medium-level", medium_level_xpm},
-    {"hard-level", hard_level_xpm},
-    {"icon", icon_xpm},
-};
-
 void BM_DecodeToolkit(benchmark::State& state)
 {
-    const Image& image = images[state.range(0)];
+    const NamedArtwork& image = allArtwork[state.range(0)];
     state.SetLabel(image.name);
     for (auto _ : state)
         benchmark::DoNotOptimize(wxImage(image.xpm).GetData());
 }
-BENCHMARK(BM_DecodeToolkit)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeToolkit)->DenseRange(0, int(std::size(allArtwork)) - 1)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeOurs(benchmark::State& state)
 {
-    const Image& image = images[state.range(0)];
+    const NamedArtwork& image = allArtwork[state.range(0)];
     state.SetLabel(image.name);
     for (auto _ : state)
         benchmark::DoNotOptimize(decodeXpm(image.xpm).GetData());
 }
-BENCHMARK(BM_DecodeOurs)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeOurs)->DenseRange(0, int(std::size(allArtwork)) - 1)->Unit(benchmark::kMillisecond);
 
 // What follows either decoder: the toolkit's bitmap made from the image.
 void BM_ImageToBitmap(benchmark::State& state)
@@ -163,8 +150,12 @@ void BM_PaintBackgroundAlone(benchmark::State& state)
 }
 BENCHMARK(BM_PaintBackgroundAlone)->Unit(benchmark::kMicrosecond);
 
-void paintGame(benchmark::State& state, void (*setUp)(SudokuFrame&))
+// One full paint of a board that setUp lays out; with reuse off, the
+// straightforward way (a fresh copy of the background, every text laid out
+// anew), to show what reusing work gains.
+void BM_Paint(benchmark::State& state, void (*setUp)(SudokuFrame&), bool reuse)
 {
+    paintReusesWork = reuse;
     SudokuFrame* frame = newGameFrame();
     // No tick may change the picture between iterations.
     frame->blinkTimer->Stop();
@@ -176,43 +167,15 @@ void paintGame(benchmark::State& state, void (*setUp)(SudokuFrame&))
     checkEveryIterationPainted(state, counter);
     frame->Destroy();
     wxTheApp->ProcessIdle();
-}
-
-void BM_PaintMidGame(benchmark::State& state)
-{
-    paintGame(state, setMidGame);
-}
-BENCHMARK(BM_PaintMidGame)->Unit(benchmark::kMicrosecond);
-
-void BM_PaintWorstCase(benchmark::State& state)
-{
-    paintGame(state, setWorstCase);
-}
-BENCHMARK(BM_PaintWorstCase)->Unit(benchmark::kMicrosecond);
-
-// The same paints composed the straightforward way (a fresh copy of the
-// background, every text laid out anew), to show what reusing work gains.
-void paintGameStraightforward(benchmark::State& state, void (*setUp)(SudokuFrame&))
-{
-    paintReusesWork = false;
-    paintGame(state, setUp);
     paintReusesWork = true;
 }
-
-void BM_PaintMidGameStraightforward(benchmark::State& state)
-{
-    paintGameStraightforward(state, setMidGame);
-}
-BENCHMARK(BM_PaintMidGameStraightforward)->Unit(benchmark::kMicrosecond);
-
-void BM_PaintWorstCaseStraightforward(benchmark::State& state)
-{
-    paintGameStraightforward(state, setWorstCase);
-}
-BENCHMARK(BM_PaintWorstCaseStraightforward)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Paint, MidGame, setMidGame, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Paint, WorstCase, setWorstCase, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Paint, MidGameStraightforward, setMidGame, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Paint, WorstCaseStraightforward, setWorstCase, false)->Unit(benchmark::kMicrosecond);
 
 // The composition alone, off screen, as the tests see it.
-void composeGame(benchmark::State& state, void (*setUp)(SudokuFrame&))
+void BM_Compose(benchmark::State& state, void (*setUp)(SudokuFrame&))
 {
     SudokuFrame* frame = newGameFrame();
     frame->blinkTimer->Stop();
@@ -227,22 +190,10 @@ void composeGame(benchmark::State& state, void (*setUp)(SudokuFrame&))
     wxTheApp->ProcessIdle();
 }
 
-void BM_ComposeFirstPuzzle(benchmark::State& state)
-{
-    composeGame(state, [](SudokuFrame&) {});
-}
-BENCHMARK(BM_ComposeFirstPuzzle)->Unit(benchmark::kMicrosecond);
+void firstPuzzleAsLoaded(SudokuFrame&) {}
 
-void BM_ComposeMidGame(benchmark::State& state)
-{
-    composeGame(state, setMidGame);
-}
-BENCHMARK(BM_ComposeMidGame)->Unit(benchmark::kMicrosecond);
-
-void BM_ComposeWorstCase(benchmark::State& state)
-{
-    composeGame(state, setWorstCase);
-}
-BENCHMARK(BM_ComposeWorstCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, FirstPuzzle, firstPuzzleAsLoaded)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, MidGame, setMidGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, WorstCase, setWorstCase)->Unit(benchmark::kMicrosecond);
 
 } // namespace

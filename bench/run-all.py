@@ -288,14 +288,14 @@ def table(r):
         f"{ratio:.2f} x", "<= 1.5 x", met(ratio <= 1.5))
 
     floor = r["BM_PaintBackgroundAlone"]["real_us"]
-    for name, label, goal in (("BM_PaintMidGame", "mid-game", 2), ("BM_PaintWorstCase", "worst case", 4)):
+    for name, label, goal in (("BM_Paint/MidGame", "mid-game", 2), ("BM_Paint/WorstCase", "worst case", 4)):
         t = r[name]["real_us"]
         row(f"Paint, {label} (compose + blit, to the server)", f"{t:.0f} us",
             f"{floor:.0f} us (background blit)", f"{t / floor:.2f} x", f"<= {goal} x",
             met(t / floor <= goal))
 
-    for name, label in (("BM_PaintMidGameStraightforward", "mid-game"),
-                        ("BM_PaintWorstCaseStraightforward", "worst case")):
+    for name, label in (("BM_Paint/MidGameStraightforward", "mid-game"),
+                        ("BM_Paint/WorstCaseStraightforward", "worst case")):
         t = r[name]["real_us"]
         row(f"  the same {label} paint composed the straightforward way", f"{t:.0f} us",
             f"{floor:.0f} us", f"{t / floor:.2f} x", "", "")

@@ -33,27 +33,12 @@ std::string differenceBetween(const wxImage& ours, const wxImage& toolkits)
     return "";
 }
 
-struct Named {
-    const char* name;
-    const char* const* xpm;
-};
-
-const Named committedImages[] = {
-    {"bg", proper_bg_xpm},
-    {"paused-bg", paused_bg_xpm},
-    {"help", help_xpm},
-    {"easy-level", easy_level_xpm},
-    {"medium-level", medium_level_xpm},
-    {"hard-level", hard_level_xpm},
-    {"icon", icon_xpm},
-};
-
 // Twice: the second time after the text was given back to the system, as
 // the game does once it has decoded the arrays.
 TEST(XpmDecode, CommittedImagesMatchTheToolkitsReader)
 {
     for (const bool released : {false, true}) {
-        for (const Named& image : committedImages) {
+        for (const NamedArtwork& image : allArtwork) {
             SCOPED_TRACE(std::string(image.name) + (released ? " after its text was released" : ""));
             if (released)
                 releaseXpmText(image.xpm);
@@ -112,7 +97,7 @@ const char* const threeCharsPerPixel[] = {
 
 TEST(XpmDecode, SmallArraysMatchTheToolkitsReader)
 {
-    const Named cases[] = {
+    const NamedArtwork cases[] = {
         {"one char a pixel", oneCharPerPixel},
         {"two chars a pixel", twoCharsPerPixel},
         {"None after colours", noneAfterColours},
@@ -122,7 +107,7 @@ TEST(XpmDecode, SmallArraysMatchTheToolkitsReader)
         {"three chars a pixel", threeCharsPerPixel},
         {"a code that is not ASCII", nonAsciiCode},
     };
-    for (const Named& c : cases) {
+    for (const NamedArtwork& c : cases) {
         SCOPED_TRACE(c.name);
         const wxImage ours = decodeXpm(c.xpm);
         ASSERT_TRUE(ours.IsOk());
