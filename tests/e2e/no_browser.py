@@ -17,7 +17,6 @@ wx shows its own error box, which must be titled after the game and close
 with a key, handing the keyboard back to the game.
 """
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -25,8 +24,8 @@ import sys
 import tempfile
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
-from play import (DEADLINE, NEUTRAL, Desktop, Failure, Game, cell_rect, count_differences,  # noqa: E402
-                  first_easy_record, log, wait_until)
+from play import (NEUTRAL, Desktop, Failure, Game, cell_rect, close_like_a_person, count_differences,  # noqa: E402
+                  e2e_arguments, first_easy_record, log, site_urls, wait_until)
 
 # Where each item is pressed, and the underline (x1, x2, y) its hover draws.
 VISIT_SITE = (600, 85), (501, 625, 93)
@@ -177,16 +176,7 @@ def prepare(workdir, with_failing_xdg_open):
 
 
 def main():
-    parser = argparse.ArgumentParser(description="Presses Gridmoor's web links with no browser to open.")
-    parser.add_argument("--game", required=True, help="the built game")
-    parser.add_argument("--source", required=True, help="the source tree, for the artwork and the bank")
-    parser.add_argument("--site-url", required=True, help="the SiteUrl the game was built with")
-    parser.add_argument("--shots", help="save a PNG of the screen after every step here")
-    args = parser.parse_args()
-    executable, source_dir = os.path.abspath(args.game), os.path.abspath(args.source)
-    missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xwd") if not shutil.which(tool)]
-    if missing:
-        sys.exit(f"no_browser.py: missing {', '.join(missing)}; run scripts/install-deps")
+    args, executable, source_dir = e2e_arguments("Presses Gridmoor's web links with no browser to open.")
     puzzle, solution = first_easy_record(source_dir)
 
     failed = []
@@ -206,16 +196,9 @@ def main():
             run_case(game, presses, puzzle, solution)
             if with_failing_xdg_open:
                 launched = open(launches_file).read().split()
-                if launched != [args.site_url + "?ref=pc1", args.site_url + "?updatever=1.0"]:
+                if launched != site_urls(args.site_url):
                     raise Failure(f"xdg-open was asked to open {launched}")
-
-            game.keys("alt+F4")
-            try:
-                status = game.process.wait(timeout=DEADLINE)
-            except subprocess.TimeoutExpired:
-                raise Failure("the game did not end when its window was closed")
-            if status != 0:
-                raise Failure(f"the game ended with status {status}: {open(game.output_path).read()}")
+            close_like_a_person(game)
             log(f"case passed: {name}; boxes: {presses.box_titles or 'none'}")
         except Failure as failure:
             if game and game.last_screen:

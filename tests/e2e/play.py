@@ -514,18 +514,40 @@ def play(game, puzzle, solution, urls_file):
     return urls
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Plays Gridmoor's first Easy game with real input.")
+def e2e_arguments(description):
+    """The command line every end-to-end script takes, once the tools it
+    drives the desktop with are known to be there."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the built game")
     parser.add_argument("--source", required=True, help="the source tree, for the artwork and the bank")
     parser.add_argument("--site-url", required=True, help="the SiteUrl the game was built with")
     parser.add_argument("--shots", help="save a PNG of the screen after every step here")
     args = parser.parse_args()
-    executable, source_dir = os.path.abspath(args.game), os.path.abspath(args.source)
-    shots_dir = os.path.abspath(args.shots) if args.shots else None
     missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xwd") if not shutil.which(tool)]
     if missing:
-        sys.exit(f"play.py: missing {', '.join(missing)}; run scripts/install-deps")
+        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-deps")
+    return args, os.path.abspath(args.game), os.path.abspath(args.source)
+
+
+def site_urls(site_url):
+    """What the visit-site link and the check-for-updates link open, in that order."""
+    return [site_url + "?ref=pc1", site_url + "?updatever=1.0"]
+
+
+def close_like_a_person(game):
+    """The window manager asks the window to close; the game must end, with status 0."""
+    game.keys("alt+F4")
+    try:
+        status = game.process.wait(timeout=DEADLINE)
+    except subprocess.TimeoutExpired:
+        raise Failure("the game did not end when its window was closed")
+    if status != 0:
+        raise Failure(f"the game ended with status {status}: {open(game.output_path).read()}")
+
+
+def main():
+    args, executable, source_dir = e2e_arguments("Plays Gridmoor's first Easy game with real input.")
+    shots_dir = os.path.abspath(args.shots) if args.shots else None
     if shots_dir:
         os.makedirs(shots_dir, exist_ok=True)
 
@@ -551,19 +573,10 @@ def main():
         desktop = Desktop(workdir)
         game = Game(desktop, executable, source_dir, home, shots_dir)
         urls = play(game, puzzle, solution, urls_file)
-        if urls != [args.site_url + "?ref=pc1", args.site_url + "?updatever=1.0"]:
+        if urls != site_urls(args.site_url):
             raise Failure(f"the web links opened {urls}")
         log(f"the links opened {urls[0]} and {urls[1]}")
-
-        # A person's close: the window manager asks the window to close.
-        game.keys("alt+F4")
-        try:
-            status = game.process.wait(timeout=DEADLINE)
-        except subprocess.TimeoutExpired:
-            raise Failure("the game did not end when its window was closed")
-        output = open(game.output_path).read()
-        if status != 0:
-            raise Failure(f"the game ended with status {status}: {output}")
+        close_like_a_person(game)
         log("the game closed cleanly; the whole game was played")
     except Failure as failure:
         if game and game.last_screen:
