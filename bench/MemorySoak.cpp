@@ -23,6 +23,7 @@
 #include <string>
 
 #include "SudokuFrame.h"
+#include "SyntheticInput.h"
 
 namespace {
 
@@ -71,27 +72,6 @@ void paintNow(wxWindow& window)
     window.Update();
 }
 
-void sendMouse(SudokuFrame& frame, wxEventType type, int x, int y)
-{
-    wxMouseEvent event(type);
-    event.SetEventObject(&frame);
-    event.SetId(frame.GetId());
-    event.SetPosition(wxPoint(x, y));
-    event.m_leftDown = type == wxEVT_LEFT_DOWN;
-    frame.ProcessWindowEvent(event);
-}
-
-void sendKey(SudokuFrame& frame, int keyCode)
-{
-    wxKeyEvent event(wxEVT_KEY_DOWN);
-    event.SetEventObject(&frame);
-    event.SetId(frame.GetId());
-    event.m_keyCode = keyCode;
-    if (keyCode >= 32 && keyCode < 127)
-        event.m_uniChar = keyCode;
-    frame.ProcessWindowEvent(event);
-}
-
 const int keys[] = {'1', '2', '3',        '4',      '5',      '6',       '7',    '8',
                     '9', '0', WXK_DELETE, WXK_BACK, WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
 
@@ -102,10 +82,12 @@ void oneInputEvent(SudokuFrame& frame)
     if (kind < 6) {
         sendMouse(frame, wxEVT_MOTION, randomBelow(640), randomBelow(480));
     } else if (kind < 8) {
-        if (frame.underlineVisitSite || frame.underlineCheckUpdates)
-            return sendMouse(frame, wxEVT_MOTION, randomBelow(640), randomBelow(480));
-        sendMouse(frame, wxEVT_LEFT_DOWN, 0, 0);
-        sendMouse(frame, wxEVT_LEFT_UP, 0, 0);
+        if (frame.underlineVisitSite || frame.underlineCheckUpdates) {
+            sendMouse(frame, wxEVT_MOTION, randomBelow(640), randomBelow(480));
+        } else {
+            sendMouse(frame, wxEVT_LEFT_DOWN, 0, 0);
+            sendMouse(frame, wxEVT_LEFT_UP, 0, 0);
+        }
     } else {
         sendKey(frame, keys[randomBelow(int(sizeof keys / sizeof keys[0]))]);
     }

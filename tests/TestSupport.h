@@ -17,6 +17,7 @@
 #include <wx/window.h>
 
 #include "SudokuFrame.h"
+#include "SyntheticInput.h"
 
 // A message box as the code under test asked for it.
 struct ShownDialog {
@@ -89,9 +90,6 @@ wxColour pixelAt(const wxImage& image, int x, int y);
 // Pixels that differ between two images of the same size; -1 if sizes differ.
 long countDifferentPixels(const wxImage& a, const wxImage& b);
 
-// Events delivered through the frame's own event table, as the toolkit would.
-bool sendMouse(wxWindow& window, wxEventType type, int x, int y);
-bool sendKey(wxWindow& window, int keyCode);
 // One expiry of a timer, as the toolkit's timer delivers it.
 void tick(wxTimer& timer);
 
