@@ -13,18 +13,20 @@ const Box topBar{83, 7, 549, 60};
 const Box panel{9, 66, 629, 469};
 const Box warmCorner{428, 268, 627, 467};
 
-Rgb stripe(int x, int y)
+// x - y is a whole number at 1x and may be half of one at 2x, which the
+// stripes' edges then step through.
+Rgb stripe(double x, double y)
 {
-    const int phase = ((x - y) % 50 + 50) % 50;
+    const double phase = std::fmod(std::fmod(x - y, 50.0) + 50.0, 50.0);
     return phase < 16 ? palette::stripeLight : palette::stripeDark;
 }
 
 // A quarter-disc glow centred on the panel's lower right corner: white at its
 // rim, cream, then orange in the corner. Stepped in 1/48ths so the dimmed
 // copy on the paused screen stays cheap to decode.
-Rgb warmGlow(int x, int y)
+Rgb warmGlow(double x, double y)
 {
-    const double d = std::hypot(double(warmCorner.x1 - x), double(warmCorner.y1 - y)) / warmCorner.width();
+    const double d = std::hypot(warmCorner.x1 - x, warmCorner.y1 - y) / warmCorner.width();
     double t = 1.0 - d;
     if (t <= 0)
         return palette::white;
@@ -37,12 +39,10 @@ Rgb warmGlow(int x, int y)
 
 } // namespace
 
-Canvas drawBackdrop()
+Canvas drawBackdrop(int scale)
 {
-    Canvas canvas(640, 480, palette::white);
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x)
-            canvas.set(x, y, stripe(x, y));
+    Canvas canvas(640, 480, palette::white, scale);
+    canvas.shade(Box{0, 0, canvas.width() - 1, canvas.height() - 1}, stripe);
 
     canvas.fill(topBar, palette::white);
     canvas.frame(topBar, 2, palette::frameGrey);
@@ -51,8 +51,6 @@ Canvas drawBackdrop()
     canvas.frame(panel, 1, palette::panelOutline);
     canvas.frame(Box{panel.x0 + 1, panel.y0 + 1, panel.x1 - 1, panel.y1 - 1}, 1, palette::innerLine);
 
-    for (int y = warmCorner.y0; y <= warmCorner.y1; ++y)
-        for (int x = warmCorner.x0; x <= warmCorner.x1; ++x)
-            canvas.set(x, y, warmGlow(x, y));
+    canvas.shade(warmCorner, warmGlow);
     return canvas;
 }

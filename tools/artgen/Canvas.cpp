@@ -62,15 +62,31 @@ bool Layer::inkBounds(Box& box) const
     return any;
 }
 
-Canvas::Canvas(int width, int height, Rgb fill)
-    : width_(width), height_(height), pixels_(std::size_t(width) * height, fill)
+Canvas::Canvas(int width, int height, Rgb fill, int scale)
+    : width_(width), height_(height), scale_(scale), pixels_(std::size_t(width) * height * scale * scale, fill)
 {}
+
+Box Canvas::pixels(const Box& box) const
+{
+    return Box{box.x0 * scale_, box.y0 * scale_, (box.x1 + 1) * scale_ - 1, (box.y1 + 1) * scale_ - 1};
+}
 
 void Canvas::fill(const Box& box, Rgb c)
 {
-    for (int y = box.y0; y <= box.y1; ++y)
-        for (int x = box.x0; x <= box.x1; ++x)
-            set(x, y, c);
+    const Box p = pixels(box);
+    for (int py = p.y0; py <= p.y1; ++py)
+        for (int px = p.x0; px <= p.x1; ++px)
+            set(px, py, c);
+}
+
+void Canvas::gradient(const Box& box, Rgb top, Rgb bottom)
+{
+    const Box p = pixels(box);
+    for (int py = p.y0; py <= p.y1; ++py) {
+        const Rgb c = mix(top, bottom, (py - p.y0) / double(p.height() - 1));
+        for (int px = p.x0; px <= p.x1; ++px)
+            set(px, py, c);
+    }
 }
 
 void Canvas::frame(const Box& box, int thickness, Rgb c)
@@ -83,28 +99,30 @@ void Canvas::frame(const Box& box, int thickness, Rgb c)
     }
 }
 
-void Canvas::paint(const Layer& layer, int dx, int dy, const Box& allowed)
+void Canvas::paint(const Layer& layer, int px, int py, const Box& allowed)
 {
-    paintImpl(layer, dx, dy, allowed, nullptr);
+    paintImpl(layer, px, py, allowed, nullptr);
 }
 
-void Canvas::paint(const Layer& layer, int dx, int dy, const Box& allowed, Rgb ink)
+void Canvas::paint(const Layer& layer, int px, int py, const Box& allowed, Rgb ink)
 {
-    paintImpl(layer, dx, dy, allowed, &ink);
+    paintImpl(layer, px, py, allowed, &ink);
 }
 
-void Canvas::paintImpl(const Layer& layer, int dx, int dy, const Box& allowed, const Rgb* ink)
+void Canvas::paintImpl(const Layer& layer, int px, int py, const Box& allowed, const Rgb* ink)
 {
+    const Box inside = pixels(allowed);
     for (int y = 0; y < layer.height(); ++y)
         for (int x = 0; x < layer.width(); ++x) {
             const int a = layer.alpha(x, y);
             if (a == 0)
                 continue;
-            const int cx = x + dx, cy = y + dy;
-            if (!allowed.contains(cx, cy))
-                fail("ink at (" + std::to_string(cx) + ", " + std::to_string(cy) + ") outside its box " +
+            const int cx = x + px, cy = y + py;
+            if (!inside.contains(cx, cy))
+                fail("ink at pixel (" + std::to_string(cx) + ", " + std::to_string(cy) + ") outside its box " +
                      std::to_string(allowed.x0) + ".." + std::to_string(allowed.x1) + " x " +
-                     std::to_string(allowed.y0) + ".." + std::to_string(allowed.y1));
+                     std::to_string(allowed.y0) + ".." + std::to_string(allowed.y1) + " at scale " +
+                     std::to_string(scale_));
             const Rgb src = ink ? *ink : layer.colour(x, y);
             set(cx, cy, mix(at(cx, cy), src, a / 255.0));
         }
@@ -112,7 +130,7 @@ void Canvas::paintImpl(const Layer& layer, int dx, int dy, const Box& allowed, c
 
 wxImage Canvas::toImage() const
 {
-    wxImage image(width_, height_);
+    wxImage image(pixelWidth(), pixelHeight());
     unsigned char* data = image.GetData();
     for (const Rgb& p : pixels_) {
         *data++ = p.r;

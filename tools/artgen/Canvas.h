@@ -54,31 +54,54 @@ private:
     wxImage image_;
 };
 
+// A picture laid out in logical pixels and held at `scale` device pixels per
+// logical one in each direction. Boxes given to it are logical; at() and set()
+// address device pixels, for drawing computed per device pixel.
 class Canvas
 {
 public:
-    Canvas(int width, int height, Rgb fill);
+    Canvas(int width, int height, Rgb fill, int scale = 1);
 
     int width() const { return width_; }
     int height() const { return height_; }
-    Rgb at(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
-    void set(int x, int y, Rgb c) { pixels_[std::size_t(y) * width_ + x] = c; }
+    int scale() const { return scale_; }
+    int pixelWidth() const { return width_ * scale_; }
+    int pixelHeight() const { return height_ * scale_; }
+    // The device pixels a logical box covers.
+    Box pixels(const Box& box) const;
+
+    Rgb at(int px, int py) const { return pixels_[std::size_t(py) * pixelWidth() + px]; }
+    void set(int px, int py, Rgb c) { pixels_[std::size_t(py) * pixelWidth() + px] = c; }
     void fill(const Box& box, Rgb c);
     void frame(const Box& box, int thickness, Rgb c);
+    // Rows from `top` on the box's first device row to `bottom` on its last.
+    void gradient(const Box& box, Rgb top, Rgb bottom);
+    // Colours each device pixel of the box by colourAt(x, y), given the logical
+    // position of the pixel's centre (logical pixel centres are whole numbers),
+    // so one formula draws every scale.
+    template <typename ColourAt>
+    void shade(const Box& box, ColourAt colourAt)
+    {
+        const Box p = pixels(box);
+        for (int py = p.y0; py <= p.y1; ++py)
+            for (int px = p.x0; px <= p.x1; ++px)
+                set(px, py, colourAt(logical(px), logical(py)));
+    }
 
-    // Lays the layer with its top-left corner at (dx, dy). The layer's ink
-    // must fall inside `allowed`: a drawing that strays outside the place the
-    // layout gives it is a bug in the generator, so this aborts.
-    void paint(const Layer& layer, int dx, int dy, const Box& allowed);
+    // Lays the layer with its top-left corner at device pixel (px, py). The
+    // layer's ink must fall inside `allowed`: a drawing that strays outside the
+    // place the layout gives it is a bug in the generator, so this aborts.
+    void paint(const Layer& layer, int px, int py, const Box& allowed);
     // The same, drawing every inked pixel in one colour (text).
-    void paint(const Layer& layer, int dx, int dy, const Box& allowed, Rgb ink);
+    void paint(const Layer& layer, int px, int py, const Box& allowed, Rgb ink);
 
     wxImage toImage() const;
 
 private:
-    void paintImpl(const Layer& layer, int dx, int dy, const Box& allowed, const Rgb* ink);
+    double logical(int p) const { return (p + 0.5) / scale_ - 0.5; }
+    void paintImpl(const Layer& layer, int px, int py, const Box& allowed, const Rgb* ink);
 
-    int width_, height_;
+    int width_, height_, scale_;
     std::vector<Rgb> pixels_;
 };
 

@@ -3,9 +3,9 @@
 #include "Pictograms.h"
 #include "Text.h"
 
-Canvas drawLevelCaption(const wxString& levelName)
+Canvas drawLevelCaption(const wxString& levelName, int scale)
 {
-    Canvas canvas(110, 17, palette::white);
+    Canvas canvas(110, 17, palette::white, scale);
     const Box level{2, 4, 41, 14};
     // One size for all three captions, so switching levels does not jump:
     // the largest at which "Level:" fits its columns and, on its baseline,

@@ -39,10 +39,11 @@ void drawLogo(Canvas& canvas)
             continue;
         const int tailLeft = at.left + head.inkWidth() + 2 * at.gap + at.globe;
         const Rgb shadow = mix(Rgb(150, 150, 150), palette::white, 0.55);
-        drawAtBaseline(canvas, head, at.left + 2, at.baseline + 2, shadow, logoBox);
-        drawAtBaseline(canvas, tail, tailLeft + 2, at.baseline + 2, shadow, logoBox);
-        drawAtBaseline(canvas, head, at.left, at.baseline, palette::brandRed, logoBox);
-        drawAtBaseline(canvas, tail, tailLeft, at.baseline, palette::brandRed, logoBox);
+        // Centred on their places at 2x, so the gaps either side of the globe stay even.
+        drawAtBaseline(canvas, head, at.left + 2, at.baseline + 2, shadow, logoBox, Anchor::centre);
+        drawAtBaseline(canvas, tail, tailLeft + 2, at.baseline + 2, shadow, logoBox, Anchor::centre);
+        drawAtBaseline(canvas, head, at.left, at.baseline, palette::brandRed, logoBox, Anchor::centre);
+        drawAtBaseline(canvas, tail, tailLeft, at.baseline, palette::brandRed, logoBox, Anchor::centre);
         drawGlobe(canvas, at.left + head.inkWidth() + at.gap, at.globeTop, at.globe, logoBox);
         return;
     }
@@ -57,7 +58,7 @@ void drawTitle(Canvas& canvas)
     font = fitFont("Help!", font, box.width(), box.height());
     const TextRun run("Help!", font);
     drawAtInkTop(canvas, run, box.x0 + (box.width() - run.inkWidth()) / 2, box.y1 - run.inkHeight() + 1, palette::black,
-                 box);
+                 box, Anchor::centre);
 }
 
 struct Line {
@@ -113,14 +114,14 @@ void drawLinks(Canvas& canvas)
     // "<-" set as two pieces so the arrow spans its place exactly.
     const TextRun less("<", font), dash("-", font);
     drawAtBaseline(canvas, less, arrow.x0, baseline, palette::black, arrow);
-    drawAtBaseline(canvas, dash, arrow.x1 - dash.inkWidth() + 1, baseline, palette::black, arrow);
+    drawAtBaseline(canvas, dash, arrow.x1 - dash.inkWidth() + 1, baseline, palette::black, arrow, Anchor::right);
 }
 
 } // namespace
 
-Canvas drawHelpPage()
+Canvas drawHelpPage(int scale)
 {
-    Canvas canvas = drawBackdrop();
+    Canvas canvas = drawBackdrop(scale);
     drawLogo(canvas);
     drawTitle(canvas);
     drawExplanations(canvas);

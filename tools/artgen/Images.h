@@ -5,11 +5,14 @@
 
 #include <wx/string.h>
 
-Canvas drawMainBackground();
-// The main background under a grey veil, with the pause notice over it.
+// The pictures of the game window, laid out in its logical pixels and drawn
+// at `scale` device pixels to each (1, or 2 for 2x screens).
+Canvas drawMainBackground(int scale);
+// The main background under a grey veil, with the pause notice over it, at
+// the background's scale.
 Canvas drawPausedScreen(const Canvas& mainBackground);
-Canvas drawHelpPage();
-Canvas drawLevelCaption(const wxString& levelName);
+Canvas drawHelpPage(int scale);
+Canvas drawLevelCaption(const wxString& levelName, int scale);
 Canvas drawWindowIcon();
 // The icon for the desktop's icon theme, size px square, transparent around
 // the pictogram.

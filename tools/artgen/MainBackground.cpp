@@ -32,9 +32,7 @@ void drawBoard(Canvas& canvas)
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
             const int x = tileLeft + c * stepX, y = tileTop + r * stepY;
-            for (int j = 0; j < tile; ++j)
-                canvas.fill(Box{x, y + j, x + tile - 1, y + j},
-                            mix(palette::cellTop, palette::cellBottom, j / double(tile - 1)));
+            canvas.gradient(Box{x, y, x + tile - 1, y + tile - 1}, palette::cellTop, palette::cellBottom);
         }
 }
 
@@ -44,10 +42,8 @@ void drawPickerBox(Canvas& canvas)
     canvas.frame(box, 1, palette::frameGrey);
     const int inTop = box.y0 + 1, inBottom = box.y1 - 1;
     const int middle = (inTop + inBottom) / 2;
-    for (int y = inTop; y <= inBottom; ++y) {
-        const double t = y <= middle ? 0.0 : double(y - middle) / (inBottom - middle);
-        canvas.fill(Box{box.x0 + 1, y, box.x1 - 1, y}, mix(palette::pickerTop, palette::pickerBottom, t));
-    }
+    canvas.fill(Box{box.x0 + 1, inTop, box.x1 - 1, middle - 1}, palette::pickerTop);
+    canvas.gradient(Box{box.x0 + 1, middle, box.x1 - 1, inBottom}, palette::pickerTop, palette::pickerBottom);
 }
 
 void drawTimeBox(Canvas& canvas)
@@ -102,8 +98,17 @@ void drawPanelItems(Canvas& canvas)
 
     // The longest label gets the least height: 8 rows, which outline type
     // cannot fill legibly, so it is set in the hand-drawn pixel face,
-    // loosely spaced to run the width of its box.
-    pixelFont::drawSpanning(canvas, "Visit gridmoor.example!", Box{501, 80, 622, 87}, 2, palette::black);
+    // loosely spaced to run the width of its box. At 2x its 16 device rows
+    // hold outline type well, and the pixel face would only come out blocky.
+    const char* const visit = "Visit gridmoor.example!";
+    const Box visitBox{501, 80, 622, 87};
+    if (canvas.scale() == 1) {
+        pixelFont::drawSpanning(canvas, visit, visitBox, 2, palette::black);
+    } else {
+        const int s = canvas.scale();
+        const Font font = fitFont(visit, sans(2 * visitBox.height()), s * visitBox.width(), s * visitBox.height(), s);
+        drawSpanning(canvas, visit, font, visitBox, palette::black);
+    }
 
     const Label captions[] = {{"Pencil Marks", {478, 191, 558, 200}}, {"Time:", {450, 371, 482, 380}}};
     drawLabels(canvas, captions, 2, sansBold(20), palette::captionGrey);
@@ -111,9 +116,9 @@ void drawPanelItems(Canvas& canvas)
 
 } // namespace
 
-Canvas drawMainBackground()
+Canvas drawMainBackground(int scale)
 {
-    Canvas canvas = drawBackdrop();
+    Canvas canvas = drawBackdrop(scale);
     drawBoard(canvas);
     drawPickerBox(canvas);
     drawTimeBox(canvas);

@@ -17,7 +17,7 @@ void drawCentred(Canvas& canvas, const wxString& text, Font font, const Box& box
     font = fitFont(text, font, box.width(), box.height());
     const TextRun run(text, font);
     drawAtInkTop(canvas, run, box.x0 + (box.width() - run.inkWidth()) / 2,
-                 box.y0 + (box.height() - run.inkHeight()) / 2, palette::black, box);
+                 box.y0 + (box.height() - run.inkHeight()) / 2, palette::black, box, Anchor::centre);
 }
 
 } // namespace
@@ -25,8 +25,8 @@ void drawCentred(Canvas& canvas, const wxString& text, Font font, const Box& box
 Canvas drawPausedScreen(const Canvas& mainBackground)
 {
     Canvas canvas = mainBackground;
-    for (int y = 0; y < canvas.height(); ++y)
-        for (int x = 0; x < canvas.width(); ++x) {
+    for (int y = 0; y < canvas.pixelHeight(); ++y)
+        for (int x = 0; x < canvas.pixelWidth(); ++x) {
             const Rgb c = canvas.at(x, y);
             canvas.set(x, y, Rgb(veil(c.r), veil(c.g), veil(c.b)));
         }

@@ -18,16 +18,7 @@ wxGraphicsPen pen(wxGraphicsContext& gc, Rgb c, double width)
     return gc.CreatePen(wxGraphicsPenInfo(c.wx(), width));
 }
 
-// Centres a text's ink in a w x h cell whose top-left is (x, y).
-void centreText(Canvas& canvas, const wxString& text, const Font& font, Rgb colour, double x, double y, int w, int h,
-                const Box& allowed)
-{
-    const TextRun run(text, font);
-    drawAtInkTop(canvas, run, int(std::lround(x + (w - run.inkWidth()) / 2.0)),
-                 int(std::lround(y + (h - run.inkHeight()) / 2.0)), colour, allowed);
-}
-
-// 3 x 5 pixel digits for the 16 px pictogram, where outline type would blur.
+// 3 x 5 pixel digits for the 16 px pictogram at 1x, where outline type would blur.
 const char* const tinyThree[5] = {"###", "..#", ".##", "..#", "###"};
 const char* const tinyFour[5] = {"#.#", "#.#", "###", "..#", "..#"};
 
@@ -36,7 +27,7 @@ void drawTinyDigit(Canvas& canvas, int x, int y, const char* const* rows)
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 3; ++c)
             if (rows[r][c] == '#')
-                canvas.set(x + c, y + r, palette::white);
+                canvas.fill(Box{x + c, y + r, x + c, y + r}, palette::white);
 }
 
 } // namespace
@@ -44,12 +35,15 @@ void drawTinyDigit(Canvas& canvas, int x, int y, const char* const* rows)
 void paintLayer(Canvas& canvas, int x, int y, int w, int h, const Box& allowed,
                 const std::function<void(wxGraphicsContext&)>& draw)
 {
-    Layer layer(w, h);
+    const int s = canvas.scale();
+    Layer layer(w * s, h * s);
     {
         auto gc = layer.context();
+        if (s != 1)
+            gc->Scale(s, s);
         draw(*gc);
     }
-    canvas.paint(layer, x, y, allowed);
+    canvas.paint(layer, x * s, y * s, allowed);
 }
 
 void drawGridPictogram(Canvas& canvas, int x, int y, const char* cells, const Box& allowed)
@@ -78,7 +72,8 @@ void drawGridPictogram(Canvas& canvas, int x, int y, const char* cells, const Bo
         int x0, x1, y0, y1;
         span(i % 3, x0, x1);
         span(i / 3, y0, y1);
-        centreText(canvas, wxString(cells[i]), digitFont, palette::white, x + x0, y + y0, x1 - x0, y1 - y0, allowed);
+        drawCentredInCell(canvas, wxString(cells[i]), digitFont, palette::white, x + x0, y + y0, x1 - x0, y1 - y0,
+                          allowed);
     }
 }
 
@@ -97,10 +92,13 @@ void drawWindowPictogram(Canvas& canvas, int x, int y, int size, const Box& allo
         }
     });
     const int far = square + gap;
-    if (size >= 32) {
-        const Font font = fitFont("4", sansBold(2 * square), square * 2 / 3, square * 3 / 4);
-        centreText(canvas, "3", font, palette::white, x + far, y, square, square, allowed);
-        centreText(canvas, "4", font, palette::white, x, y + far, square, square, allowed);
+    // Outline digits wherever the squares have the device pixels for them;
+    // the size is fitted to those pixels.
+    const int s = canvas.scale(), pixelSquare = s * square;
+    if (s * size >= 32) {
+        const Font font = fitFont("4", sansBold(2 * square), pixelSquare * 2 / 3, pixelSquare * 3 / 4, s);
+        drawCentredInCell(canvas, "3", font, palette::white, x + far, y, square, square, allowed);
+        drawCentredInCell(canvas, "4", font, palette::white, x, y + far, square, square, allowed);
     } else {
         drawTinyDigit(canvas, x + far + 2, y + 1, tinyThree);
         drawTinyDigit(canvas, x + 2, y + far + 1, tinyFour);
@@ -113,7 +111,7 @@ void drawHelpDisc(Canvas& canvas, const Box& box)
         gc.SetBrush(vertical(gc, 0, box.height(), Rgb(84, 152, 232), Rgb(28, 88, 184)));
         gc.DrawEllipse(0, 0, box.width(), box.height());
     });
-    centreText(canvas, "?", sansBold(11), palette::white, box.x0 + 0.5, box.y0, box.width(), box.height(), box);
+    drawCentredInCell(canvas, "?", sansBold(11), palette::white, box.x0 + 0.5, box.y0, box.width(), box.height(), box);
 }
 
 void drawLightBulb(Canvas& canvas, const Box& box)
@@ -138,8 +136,7 @@ void drawLightBulb(Canvas& canvas, const Box& box)
         gc.DrawRectangle(w / 2 - 1.5, 14, 3, 1);
     });
     // Thread line across the base.
-    canvas.set(box.x0 + 6, box.y0 + 12, Rgb(235, 235, 235));
-    canvas.set(box.x0 + 7, box.y0 + 12, Rgb(235, 235, 235));
+    canvas.fill(Box{box.x0 + 6, box.y0 + 12, box.x0 + 7, box.y0 + 12}, Rgb(235, 235, 235));
 }
 
 void drawPauseDisc(Canvas& canvas, const Box& box)
@@ -245,23 +242,24 @@ void drawMiniPicker(Canvas& canvas, const Box& box)
 {
     const Font captionFont = fitFont("Pencil Marks", condensedBold(12), box.width() - 6, 9);
     const TextRun caption("Pencil Marks", captionFont);
-    drawAtInkTop(canvas, caption, box.x0 + (box.width() - caption.inkWidth()) / 2, box.y0, palette::captionGrey, box);
+    drawAtInkTop(canvas, caption, box.x0 + (box.width() - caption.inkWidth()) / 2, box.y0, palette::captionGrey, box,
+                 Anchor::centre);
 
     const int side = 73;
     const Box field{box.x0 + (box.width() - side) / 2, box.y1 - side + 1, box.x0 + (box.width() - side) / 2 + side - 1,
                     box.y1};
-    for (int y = field.y0 + 1; y < field.y1; ++y) {
+    canvas.shade(Box{field.x0 + 1, field.y0 + 1, field.x1 - 1, field.y1 - 1}, [&](double, double y) {
         const double t = std::max(0.0, (y - (field.y0 + field.y1) / 2.0) / (field.height() / 2.0));
-        canvas.fill(Box{field.x0 + 1, y, field.x1 - 1, y}, mix(palette::pickerTop, palette::pickerBottom, t));
-    }
+        return mix(palette::pickerTop, palette::pickerBottom, t);
+    });
     canvas.frame(field, 1, palette::frameGrey);
     const int pitch = 23;
     for (int k = 0; k < 9; ++k) {
         // Two marks set, to show what the picker is for.
         const Rgb colour = (k == 1 || k == 6) ? Rgb(50, 50, 50) : Rgb(135, 135, 135);
         const int column = k % 3, row = k / 3;
-        centreText(canvas, wxString::Format("%d", k + 1), sansBold(14), colour, field.x0 + 2 + column * pitch,
-                   field.y0 + 2 + row * pitch, pitch, pitch, field);
+        drawCentredInCell(canvas, wxString::Format("%d", k + 1), sansBold(14), colour, field.x0 + 2 + column * pitch,
+                          field.y0 + 2 + row * pitch, pitch, pitch, field);
     }
 }
 

@@ -210,7 +210,7 @@ void drawSpanning(Canvas& canvas, const std::string& text, const Box& box, int l
                     continue;
                 if (!box.contains(box.x0 + x + c, top + r))
                     fail("pixel text \"" + text + "\" leaves its box");
-                canvas.set(box.x0 + x + c, top + r, ink);
+                canvas.fill(Box{box.x0 + x + c, top + r, box.x0 + x + c, top + r}, ink);
             }
     });
 }

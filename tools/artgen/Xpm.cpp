@@ -36,6 +36,8 @@ int key(Rgb c)
 
 int writeXpm(const std::string& path, const std::string& name, const Canvas& canvas, bool declareNone)
 {
+    if (canvas.scale() != 1)
+        fail(name + ": XPM holds only 1x pictures");
     // Colours numbered in order of first use, so the output is reproducible.
     std::map<int, int> index;
     std::vector<Rgb> palette;

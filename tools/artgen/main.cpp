@@ -1,5 +1,6 @@
 // Draws Gridmoor's seven images and writes them as XPM C arrays into ARTDIR,
-// and the icon for the desktop's hicolor theme as PNGs under ICONDIR.
+// the six window pictures drawn again for 2x screens as NAME@2x.png beside
+// them, and the icon for the desktop's hicolor theme as PNGs under ICONDIR.
 // Usage: artgen ARTDIR ICONDIR
 #include "Images.h"
 #include "Xpm.h"
@@ -8,10 +9,12 @@
 #include <wx/imagpng.h>
 #include <wx/init.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -29,9 +32,40 @@ void writeThemeIcons(const std::string& dir)
     }
 }
 
+// Opaque 8-bit RGB at zlib's best compression. Nothing but the pixels goes
+// into the file (no time, no text), so a second run gives the same bytes.
+void writePng(const std::string& path, const Canvas& canvas)
+{
+    wxImage image = canvas.toImage();
+    image.SetOption(wxIMAGE_OPTION_PNG_FORMAT, wxPNG_TYPE_COLOUR);
+    image.SetOption(wxIMAGE_OPTION_PNG_BITDEPTH, 8);
+    image.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 9);
+    if (!image.SaveFile(path, wxBITMAP_TYPE_PNG))
+        fail("cannot write " + path);
+}
+
+void writeTwiceScale(const std::string& dir)
+{
+    const Canvas main = drawMainBackground(2);
+    const std::pair<const char*, Canvas> outputs[] = {
+        {"bg@2x.png", main},
+        {"paused-bg@2x.png", drawPausedScreen(main)},
+        {"help@2x.png", drawHelpPage(2)},
+        {"easy-level@2x.png", drawLevelCaption("Easy", 2)},
+        {"medium-level@2x.png", drawLevelCaption("Medium", 2)},
+        {"hard-level@2x.png", drawLevelCaption("Hard", 2)},
+    };
+    for (const auto& [file, canvas] : outputs) {
+        const std::string path = dir + "/" + file;
+        writePng(path, canvas);
+        std::printf("%-19s %4d x %3d  %7ju bytes\n", file, canvas.pixelWidth(), canvas.pixelHeight(),
+                    std::uintmax_t(std::filesystem::file_size(path)));
+    }
+}
+
 int generate(const std::string& dir, const std::string& iconDir)
 {
-    const Canvas main = drawMainBackground();
+    const Canvas main = drawMainBackground(1);
     struct Output {
         const char* file;
         const char* array;
@@ -41,16 +75,17 @@ int generate(const std::string& dir, const std::string& iconDir)
     const Output outputs[] = {
         {"bg.xpm", "proper_bg_xpm", main, false},
         {"paused-bg.xpm", "paused_bg_xpm", drawPausedScreen(main), false},
-        {"help.xpm", "help_xpm", drawHelpPage(), false},
-        {"easy-level.xpm", "easy_level_xpm", drawLevelCaption("Easy"), false},
-        {"medium-level.xpm", "medium_level_xpm", drawLevelCaption("Medium"), false},
-        {"hard-level.xpm", "hard_level_xpm", drawLevelCaption("Hard"), false},
+        {"help.xpm", "help_xpm", drawHelpPage(1), false},
+        {"easy-level.xpm", "easy_level_xpm", drawLevelCaption("Easy", 1), false},
+        {"medium-level.xpm", "medium_level_xpm", drawLevelCaption("Medium", 1), false},
+        {"hard-level.xpm", "hard_level_xpm", drawLevelCaption("Hard", 1), false},
         {"icon.xpm", "icon_xpm", drawWindowIcon(), true},
     };
     for (const Output& o : outputs) {
         const int colours = writeXpm(dir + "/" + o.file, o.array, o.canvas, o.declareNone);
         std::printf("%-17s %3d x %3d  %5d colours\n", o.file, o.canvas.width(), o.canvas.height(), colours);
     }
+    writeTwiceScale(dir);
     writeThemeIcons(iconDir);
     return 0;
 }
