@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -223,59 +222,3 @@ wxBitmap decodeXpmBitmap(const char* const* xpm)
         return bitmap;
     return wxBitmap(decodeXpm(xpm));
 }
-
-#ifdef __linux__
-namespace {
-
-// Dropping pages is harmless only where they are a file's unchanged
-// contents: one mapping, of a file, private and never writable.
-bool insideReadOnlyFileMapping(std::uintptr_t start, std::uintptr_t end)
-{
-    // The program's own mappings stay put: remember the last one found.
-    static std::uintptr_t knownLow = 0, knownHigh = 0;
-    if (start >= knownLow && end <= knownHigh)
-        return true;
-    std::ifstream maps("/proc/self/maps");
-    for (std::string line; std::getline(maps, line);) {
-        unsigned long low = 0, high = 0, offset = 0, inode = 0;
-        char permissions[5] = {};
-        char device[16] = {};
-        if (std::sscanf(line.c_str(), "%lx-%lx %4s %lx %15s %lu", &low, &high, permissions, &offset, device, &inode) !=
-            6)
-            continue;
-        if (start >= low && end <= high) {
-            if (permissions[1] != '-' || permissions[3] != 'p' || inode == 0)
-                return false;
-            knownLow = low;
-            knownHigh = high;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
-void releaseXpmText(const char* const* xpm)
-{
-    unsigned width = 0, height = 0, colours = 0, charsPerPixel = 0;
-    if (std::sscanf(xpm[0], "%u %u %u %u", &width, &height, &colours, &charsPerPixel) != 4)
-        return;
-    std::uintptr_t low = UINTPTR_MAX, high = 0;
-    for (unsigned i = 0; i < 1 + colours + height; ++i) {
-        const auto line = reinterpret_cast<std::uintptr_t>(xpm[i]);
-        low = std::min(low, line);
-        high = std::max(high, line + std::strlen(xpm[i]) + 1);
-    }
-    // Only pages that lie wholly inside the text.
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t start = (low + page - 1) / page * page;
-    const std::uintptr_t end = high / page * page;
-    if (end <= start || !insideReadOnlyFileMapping(start, end))
-        return;
-    // Rounding to whole pages needs the address as an integer.
-    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED); // NOLINT(performance-no-int-to-ptr)
-}
-#else
-void releaseXpmText(const char* const*) {}
-#endif

@@ -15,10 +15,4 @@ wxImage decodeXpm(const char* const* xpm);
 // bitmap's own pixels: a full-window image is then touched once, not twice.
 wxBitmap decodeXpmBitmap(const char* const* xpm);
 
-// Lets the system take back the memory holding an array's text, which a
-// game that has decoded it never reads again (1.9 MB for our three
-// full-window pictures). The text stays in the program file and comes back
-// if it is read after all. Does nothing where that cannot be done safely.
-void releaseXpmText(const char* const* xpm);
-
 #endif

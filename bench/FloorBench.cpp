@@ -21,7 +21,6 @@
 #include "Artwork.h"
 #include "BenchBoards.h"
 #include "SudokuFrame.h"
-#include "TextStamp.h"
 #include "XpmDecode.h"
 
 namespace {
@@ -155,19 +154,19 @@ BENCHMARK(BM_PaintBackgroundAlone)->Unit(benchmark::kMicrosecond);
 // anew), to show what reusing work gains.
 void BM_Paint(benchmark::State& state, void (*setUp)(SudokuFrame&), bool reuse)
 {
-    paintReusesWork = reuse;
     SudokuFrame* frame = newGameFrame();
+    frame->paintReusesWork = reuse;
     // No tick may change the picture between iterations.
     frame->blinkTimer->Stop();
     setUp(*frame);
-    PaintCounter counter(frame);
+    // The picture is painted on the frame's canvas window.
+    PaintCounter counter(frame->canvasWindow);
     showAndSettle(frame, counter);
     for (auto _ : state)
-        paintNow(frame);
+        paintNow(frame->canvasWindow);
     checkEveryIterationPainted(state, counter);
     frame->Destroy();
     wxTheApp->ProcessIdle();
-    paintReusesWork = true;
 }
 BENCHMARK_CAPTURE(BM_Paint, MidGame, setMidGame, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Paint, WorstCase, setWorstCase, true)->Unit(benchmark::kMicrosecond);

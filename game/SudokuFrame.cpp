@@ -2,9 +2,14 @@
 
 #include "SudokuFrame.h"
 
-#include <wx/icon.h>
+#include <wx/iconbndl.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/mstream.h>
 
 #include "Artwork.h"
+#include "DrawState.h"
+#include "SudokuCanvas.h"
 #include "XpmDecode.h"
 
 // Entries are tried in this order and no handler skips, so motion stops at
@@ -29,6 +34,7 @@ wxBEGIN_EVENT_TABLE(SudokuFrame, wxFrame)
     EVT_LEAVE_WINDOW(SudokuFrame::SudokuFrameMouseEvents)
     EVT_ENTER_WINDOW(SudokuFrame::SudokuFrameMouseEvents)
     EVT_MOUSEWHEEL(SudokuFrame::SudokuFrameMouseEvents)
+    EVT_DPI_CHANGED(SudokuFrame::scaleChanged)
 wxEND_EVENT_TABLE()
 
 SudokuFrame::SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
@@ -61,24 +67,45 @@ void SudokuFrame::CreateGUIControls()
     SetClientSize(640, 480);
     Centre(wxBOTH);
     Bind(wxEVT_SIZE, &SudokuFrame::recentreOnceDecorated, this);
-    // A frame without child windows gets no key events on GTK unless it can
-    // take the focus itself.
-    SetCanFocus(true);
-    // The paint handler covers every pixel; nothing needs erasing first.
+    // The canvas covers every pixel; nothing needs erasing first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    canvasWindow = new SudokuCanvas(this);
+
+    setWindowIcons();
 
     // Our own decoder makes the same images as the toolkit's XPM reader,
-    // which would take most of the start-up time.
-    wxIcon icon;
-    icon.CopyFromBitmap(decodeXpmBitmap(icon_xpm));
-    SetIcon(icon);
-
+    // which would take most of the start-up time. The paused screen and the
+    // help page wait until they are first shown.
     bgBitmap = decodeXpmBitmap(proper_bg_xpm);
-    pausedBgBitmap = decodeXpmBitmap(paused_bg_xpm);
-    helpBitmap = decodeXpmBitmap(help_xpm);
     easyLevelBitmap = decodeXpmBitmap(easy_level_xpm);
     mediumLevelBitmap = decodeXpmBitmap(medium_level_xpm);
     hardLevelBitmap = decodeXpmBitmap(hard_level_xpm);
+}
+
+// Every size the art tool draws, so that a task bar of any scale finds a
+// sharp one.
+void SudokuFrame::setWindowIcons()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxIconBundle icons;
+    for (const EmbeddedPng& png : windowIconPngs) {
+        wxMemoryInputStream stream(png.data, png.size);
+        wxIcon icon;
+        icon.CopyFromBitmap(wxBitmap(wxImage(stream, wxBITMAP_TYPE_PNG)));
+        icons.AddIcon(icon);
+    }
+    SetIcons(icons);
+}
+
+// A window moved to a screen of another scale: everything painting kept
+// was made for the old one.
+void SudokuFrame::scaleChanged(wxDPIChangedEvent& event)
+{
+    event.Skip();
+    drawState.reset();
+    if (canvasWindow)
+        canvasWindow->Refresh(false);
 }
 
 // A window manager adds its title bar and borders only once the window is
@@ -93,6 +120,14 @@ void SudokuFrame::recentreOnceDecorated(wxSizeEvent& event)
         Centre(wxBOTH);
         Unbind(wxEVT_SIZE, &SudokuFrame::recentreOnceDecorated, this);
     }
+}
+
+void SudokuFrame::showCursor(wxStockCursor cursor)
+{
+    // The canvas covers the frame: the pointer takes its shape from it.
+    const wxCursor shape(cursor);
+    SetCursor(shape);
+    canvasWindow->SetCursor(shape);
 }
 
 void SudokuFrame::OnClose(wxCloseEvent& WXUNUSED(event))

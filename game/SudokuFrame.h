@@ -2,6 +2,7 @@
 #define GRIDMOOR_SUDOKUFRAME_H
 
 #include <map>
+#include <memory>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
@@ -9,6 +10,7 @@
 #include <wx/timer.h>
 
 class SudokuFrame;
+class DrawState;
 
 // The frame's repeating 500 ms tick, bound to the frame it drives. It is its
 // own owner, so each expiry calls the frame directly.
@@ -35,7 +37,9 @@ public:
                 long style);
     ~SudokuFrame() override;
 
-    // Artwork, loaded once and never drawn on.
+    // Artwork, never drawn on. The paused screen and the help page are
+    // decoded when first shown: read them through pausedPicture() and
+    // helpPicture().
     wxBitmap bgBitmap;        // 640 x 480, the game screen
     wxBitmap pausedBgBitmap;  // 640 x 480
     wxBitmap helpBitmap;      // 640 x 480
@@ -43,7 +47,16 @@ public:
     wxBitmap mediumLevelBitmap;
     wxBitmap hardLevelBitmap;
 
-    wxBitmap paintCanvas; // 640 x 480, painting's own picture, kept from paint to paint
+    // The child window that covers the client area: the picture is painted
+    // there, and it hands its mouse and key events to this frame's table.
+    wxWindow* canvasWindow = nullptr;
+
+    // What painting keeps between paints, made for the window's scale;
+    // empty until the first paint or composition.
+    std::unique_ptr<DrawState> drawState;
+    // false: compose the straightforward way, keeping nothing (tests prove
+    // the two ways equal).
+    bool paintReusesWork = true;
 
     // Hover flags: the pointer is over that item. At most one is true.
     bool underlineHelp = false;
@@ -130,14 +143,29 @@ public:
     void drawCurrentLevel(wxMemoryDC& dc);
     void drawHelpUnderlines(wxMemoryDC& dc);
 
-    // Selects a canvas holding the current screen's picture into dc and
-    // composes the screen's layers on it. The paint handler blits from dc;
-    // tests and benchmarks deselect it and read the returned picture.
+    // Selects the canvas into dc and composes the whole current screen on
+    // it. Tests and benchmarks deselect it and read the returned picture.
     wxBitmap composePicture(wxMemoryDC& dc);
-    // The whole-window picture the current screen starts from.
-    const wxBitmap& screenPicture() const;
+    // The same inside region only, leaving the rest of the canvas as it was.
+    wxBitmap composeRegion(wxMemoryDC& dc, const wxRegion& region);
     // The layers of the current screen, drawn over its picture in dc.
     void composeScreen(wxMemoryDC& dc);
+    // The draw state for the window's scale and the desktop's text size,
+    // made anew when either changed; true when it was made anew.
+    bool ensureDrawState();
+    // The draw state, made first if there is none yet.
+    DrawState& paintState();
+    // Asks for a repaint of the places whose picture the state changes since
+    // the last request have changed, and of nothing else.
+    void refreshChanges();
+
+    // The paused screen and the help page, decoded on first use.
+    const wxBitmap& pausedPicture();
+    const wxBitmap& helpPicture();
+    // The clock's text for puzzleTime.
+    wxString puzzleTimeText() const;
+    // The pointer's shape over the window.
+    void showCursor(wxStockCursor cursor);
 
     // The one way the game shows a message box. The frame takes the keyboard
     // back afterwards: on GTK the focus would stay with the closed box.
@@ -145,6 +173,8 @@ public:
 
 private:
     void recentreOnceDecorated(wxSizeEvent& event);
+    void scaleChanged(wxDPIChangedEvent& event);
+    void setWindowIcons();
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,119 +7,11 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
-#include <vector>
-
+#include "DrawState.h"
 #include "SudokuCell.h"
 #include "TextStamp.h"
 
 namespace {
-
-// Indexes textStyle's table, in the same order.
-enum Style { hintDigit, givenDigit, enteredDigit, pencilMark, pickerDigit, markedPickerDigit };
-
-// Made once, on first use (fonts need the toolkit running), and kept with
-// their rasterised digits: the board is painted twice a second and on every
-// mouse move.
-TextStamps& textStyle(Style style)
-{
-    static TextStamps styles[] = {
-        {wxFont(wxFontInfo(18).Family(wxFONTFAMILY_SWISS).Bold()), wxColour(200, 25, 25)},
-        {wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Bold()), wxColour(0, 0, 0)},
-        {wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Light()), wxColour(85, 85, 85)},
-        {wxFont(wxFontInfo(8).Family(wxFONTFAMILY_SWISS).Bold()), wxColour(135, 135, 135)},
-        {wxFont(wxFontInfo(16).Family(wxFONTFAMILY_SWISS).Bold()), wxColour(135, 135, 135)},
-        {wxFont(wxFontInfo(16).Family(wxFONTFAMILY_SWISS).Bold()), wxColour(50, 50, 50)},
-    };
-    return styles[style];
-}
-
-// The digits' texts are made once too. Values outside 1..9 cannot occur
-// but would still be drawn as numbers.
-wxString digitText(int value)
-{
-    static const wxString digits[] = {wxT("0"), wxT("1"), wxT("2"), wxT("3"), wxT("4"),
-                                      wxT("5"), wxT("6"), wxT("7"), wxT("8"), wxT("9")};
-    return value >= 1 && value <= 9 ? digits[value] : wxString::Format(wxT("%d"), value);
-}
-
-// The pencil marks of a cell as one stamp for each pattern of marks, so that
-// a cell's marks cost one copy rather than up to nine. Marks never overlap,
-// so the stamp gives the pixels of drawing them one by one. A few dozen
-// patterns are kept; a paint that shows more draws the others mark by mark
-// rather than throw out stamps it is using.
-class MarkPatterns
-{
-public:
-    void startPaint() { ++paint; }
-
-    // pattern: bit k set for the mark k + 1; (x, y) is the cell's corner.
-    void draw(wxDC& dc, unsigned pattern, int x, int y)
-    {
-        TextStamps& marks = textStyle(pencilMark);
-        if (!marks.stampsWork(dc))
-            return drawOneByOne(dc, marks, pattern, x, y);
-        Kept* slot = nullptr;
-        for (Kept& k : kept)
-            if (k.pattern == pattern)
-                slot = &k;
-        if (!slot) {
-            if (kept.size() < capacity) {
-                kept.push_back(Kept{pattern, makeStamp(marks, pattern), 0});
-                slot = &kept.back();
-            } else {
-                for (Kept& k : kept)
-                    if (k.lastPaint != paint)
-                        slot = &k;
-                if (!slot)
-                    return drawOneByOne(dc, marks, pattern, x, y);
-                *slot = Kept{pattern, makeStamp(marks, pattern), 0};
-            }
-        }
-        slot->lastPaint = paint;
-        dc.DrawBitmap(slot->stamp, x - margin, y - margin, false);
-    }
-
-private:
-    static constexpr std::size_t capacity = 40;
-    static constexpr int margin = 4; // the cell's size around it, for any ink outside
-
-    static void drawOneByOne(wxDC& dc, TextStamps& marks, unsigned pattern, int x, int y)
-    {
-        for (int k = 0; k < 9; ++k)
-            if (pattern & (1u << k))
-                marks.draw(dc, digitText(k + 1), x + pencilMarkSudokuCellLookup[k].x,
-                           y + pencilMarkSudokuCellLookup[k].y);
-    }
-
-    static wxBitmap makeStamp(const TextStamps& marks, unsigned pattern)
-    {
-        wxBitmap stamp;
-        stamp.Create(cellLookup[0].width + 2 * margin, cellLookup[0].height + 2 * margin, 32);
-        wxMemoryDC stampDC(stamp);
-        stampDC.SetFont(marks.font());
-        stampDC.SetTextForeground(marks.colour());
-        for (int k = 0; k < 9; ++k)
-            if (pattern & (1u << k))
-                stampDC.DrawText(digitText(k + 1), margin + pencilMarkSudokuCellLookup[k].x,
-                                 margin + pencilMarkSudokuCellLookup[k].y);
-        stampDC.SelectObject(wxNullBitmap);
-        return stamp;
-    }
-
-    struct Kept {
-        unsigned pattern;
-        wxBitmap stamp;
-        unsigned long lastPaint;
-    };
-    std::vector<Kept> kept;
-    unsigned long paint = 0;
-};
-
-MarkPatterns& markPatterns()
-{
-    static MarkPatterns patterns;
-    return patterns;
-}
 
 // Reads a cell's entry without inserting one, as painting must change nothing.
 int valueAt(const std::map<int, int>& cells, int key)
@@ -155,19 +47,21 @@ void SudokuFrame::drawSelectedCell(wxMemoryDC& dc)
 
 void SudokuFrame::drawCurrentSudoku(wxMemoryDC& dc)
 {
-    markPatterns().startPaint();
+    MarkPatterns& markPatterns = paintState().markPatterns();
+    markPatterns.startPaint();
     for (int i = 0; i < 81; ++i) {
         const SudokuCell& r = cellLookup[i];
         const int value = valueAt(currentPuzzle, i);
         if (value != 0) {
             // Fractions of the cell, truncated: (x + 15, y + 10) for a digit,
             // (x + 14, y + 7) for the larger hint digit.
-            if (i == hintCell) {
-                textStyle(hintDigit).draw(dc, digitText(value), int(r.x + r.width / 2.8), int(r.y + r.height / 5.3));
-            } else {
-                textStyle(valueAt(givenPuzzle, i) != 0 ? givenDigit : enteredDigit)
-                    .draw(dc, digitText(value), int(r.x + r.width / 2.6), int(r.y + r.height / 3.8));
-            }
+            const auto style = TextStyle(digitStyle(*this, i));
+            if (style == TextStyle::hintDigit)
+                paintState().style(style).draw(dc, digitText(value), int(r.x + r.width / 2.8),
+                                               int(r.y + r.height / 5.3));
+            else
+                paintState().style(style).draw(dc, digitText(value), int(r.x + r.width / 2.6),
+                                               int(r.y + r.height / 3.8));
             continue;
         }
         const auto marks = pencilMarks.find(i);
@@ -178,7 +72,7 @@ void SudokuFrame::drawCurrentSudoku(wxMemoryDC& dc)
             if (set != 0 && k >= 0 && k < 9)
                 pattern |= 1u << k;
         if (pattern != 0)
-            markPatterns().draw(dc, pattern, r.x, r.y);
+            markPatterns.draw(dc, pattern, r.x, r.y);
     }
     // The clock, drawn next, sets no colour of its own.
     dc.SetTextForeground(*wxBLACK);
@@ -198,7 +92,8 @@ void SudokuFrame::drawCurrentPencilMarks(wxMemoryDC& dc)
     for (int j = 0; j < 9; ++j) {
         const SudokuCell& q = pencilMarkLookup[j];
         const bool marked = selectedCell != -1 && isMarkSet(pencilMarks, selectedCell, j);
-        textStyle(marked ? markedPickerDigit : pickerDigit)
+        paintState()
+            .style(marked ? TextStyle::markedPickerDigit : TextStyle::pickerDigit)
             .draw(dc, digitText(j + 1), int(q.x + q.width / 2.8), q.y + 3);
     }
 }

@@ -15,7 +15,7 @@ void SudokuFrame::SudokuFrameMouseEvents(wxMouseEvent& event)
     // cannot have aimed at anything on it.
     if (isPaused) {
         isPaused = false;
-        Refresh();
+        refreshChanges();
         return;
     }
 
@@ -24,17 +24,17 @@ void SudokuFrame::SudokuFrameMouseEvents(wxMouseEvent& event)
     const bool gameScreen = !isHelpShown;
     if (gameScreen && underlinePause) {
         isPaused = true;
-        Refresh();
+        refreshChanges();
         return;
     }
     if (!gameScreen && underlineBackToGame) {
         isHelpShown = false;
-        Refresh();
+        refreshChanges();
         return;
     }
     if (gameScreen && underlineHelp) {
         isHelpShown = true;
-        Refresh();
+        refreshChanges();
         return;
     }
 
@@ -66,7 +66,7 @@ void SudokuFrame::calcCellSelected()
         return;
     // A press on the selected cell deselects it.
     selectedCell = cellRollover == selectedCell ? -1 : cellRollover;
-    Refresh();
+    refreshChanges();
 }
 
 void SudokuFrame::calcPencilMarkSelected()
@@ -77,5 +77,5 @@ void SudokuFrame::calcPencilMarkSelected()
         int& mark = pencilMarks[selectedCell][paperRollover];
         mark = mark != 0 ? 0 : 1;
     }
-    Refresh();
+    refreshChanges();
 }

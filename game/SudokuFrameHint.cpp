@@ -52,7 +52,7 @@ void SudokuFrame::calcHint()
 
     currentPuzzle[cell] = solutionPuzzle[cell];
     // Repaint first, so the hinted digit shows while the check's box is open.
-    Refresh();
+    refreshChanges();
     hintCell = cell;
     hintCountdown = highlightTicks;
     calcFinishedPuzzle();

@@ -7,37 +7,7 @@
 #include <wx/cursor.h>
 
 #include "SudokuCell.h"
-
-namespace {
-
-// A hot zone from x1 to x2 and y1 to y2, both ends included, as a rectangle
-// for the one hit test.
-constexpr SudokuCell zone(int x1, int x2, int y1, int y2)
-{
-    return SudokuCell(x1, y1, x2 - x1, y2 - y1);
-}
-
-struct HotZone {
-    bool SudokuFrame::*flag;
-    SudokuCell area;
-};
-
-// Wider than the underlines: each zone takes in its item's icon too. Hint
-// stops one pixel short of Help above it, so no two zones share a pixel.
-const HotZone hotZones[] = {
-    {&SudokuFrame::underlineHelp, zone(426, 472, 76, 94)},
-    {&SudokuFrame::underlineVisitSite, zone(481, 625, 76, 94)},
-    {&SudokuFrame::underlineEasy, zone(95, 227, 13, 55)},
-    {&SudokuFrame::underlineMedium, zone(240, 400, 13, 55)},
-    {&SudokuFrame::underlineHard, zone(409, 543, 13, 55)},
-    {&SudokuFrame::underlineHint, zone(426, 471, 111, 129)},
-    {&SudokuFrame::underlinePause, zone(484, 534, 111, 129)},
-    {&SudokuFrame::underlineReset, zone(548, 598, 111, 129)},
-    {&SudokuFrame::underlineBackToGame, zone(145, 289, 431, 454)},   // help page
-    {&SudokuFrame::underlineCheckUpdates, zone(335, 483, 431, 454)}, // help page
-};
-
-} // namespace
+#include "TextItems.h"
 
 void SudokuFrame::SudokuFrameMouseMotion(wxMouseEvent& event)
 {
@@ -56,18 +26,14 @@ void SudokuFrame::calcUnderlines(int x, int y)
     if (isPaused)
         return;
 
-    for (const HotZone& hot : hotZones) {
-        const bool inside = cellContains(hot.area, x, y);
-        if (this->*hot.flag != inside) {
-            this->*hot.flag = inside;
-            Refresh();
-        }
+    bool overLiveItem = false;
+    for (const TextItem& item : textItems) {
+        const bool inside = cellContains(item.hotZone, x, y);
+        this->*item.flag = inside;
+        overLiveItem = overLiveItem || (inside && item.onHelpPage == isHelpShown);
     }
-
-    const bool overLiveItem = isHelpShown ? underlineBackToGame || underlineCheckUpdates
-                                          : underlineHard || underlineMedium || underlineEasy || underlineVisitSite ||
-                                                underlineHelp || underlineHint || underlinePause || underlineReset;
-    SetCursor(wxCursor(overLiveItem ? wxCURSOR_HAND : wxCURSOR_ARROW));
+    refreshChanges();
+    showCursor(overLiveItem ? wxCURSOR_HAND : wxCURSOR_ARROW);
 }
 
 void SudokuFrame::calcCellRollover(int x, int y)
@@ -80,7 +46,7 @@ void SudokuFrame::calcCellRollover(int x, int y)
     if (cell >= 0 && isGiven(cell))
         return;
     cellRollover = cell;
-    Refresh();
+    refreshChanges();
 }
 
 void SudokuFrame::calcPaperRollover(int x, int y)
@@ -88,5 +54,5 @@ void SudokuFrame::calcPaperRollover(int x, int y)
     if (isPaused)
         return;
     paperRollover = findCellAt(pencilMarkLookup, 9, x, y);
-    Refresh();
+    refreshChanges();
 }

@@ -24,7 +24,7 @@ void SudokuFrame::SudokuFrameKeyDown(wxKeyEvent& event)
 
     // Every key, even one with no action, ends with the check: on a full
     // wrong board each press says so again.
-    Refresh();
+    refreshChanges();
     calcFinishedPuzzle();
 }
 
@@ -43,5 +43,5 @@ void SudokuFrame::moveSelectedCell(int step)
             next += 81;
         selectedCell = next;
     } while (isGiven(selectedCell));
-    Refresh();
+    refreshChanges();
 }

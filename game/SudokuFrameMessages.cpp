@@ -9,6 +9,6 @@ int SudokuFrame::showMessage(const wxString& message, const wxString& caption, l
     const int answer = wxMessageBox(message, caption, style, parent);
     // GTK leaves the focus on the root window once the box is gone; without
     // it the frame gets no more key events.
-    SetFocus();
+    canvasWindow->SetFocus();
     return answer;
 }

@@ -1,65 +1,90 @@
-// Painting: each picture is composed off screen on a canvas that starts as
-// the background, and copied to the window in one piece.
+// Painting: each picture is composed off screen on a canvas and copied to
+// the window, only where something changed.
 
 #include "SudokuFrame.h"
 
 #include <wx/dcclient.h>
+#include <wx/region.h>
 
 #include "Artwork.h"
-#include "TextStamp.h"
+#include "DrawState.h"
 #include "XpmDecode.h"
 
-void SudokuFrame::SudokuFramePaint(wxPaintEvent& WXUNUSED(event))
+void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
 {
-    const bool firstPaint = !paintCanvas.IsOk();
-    wxPaintDC paintDC(this);
+    // The frame's own client area lies under the canvas and never shows.
+    if (event.GetEventObject() != canvasWindow) {
+        wxPaintDC unseen(this);
+        return;
+    }
+    wxPaintDC paintDC(canvasWindow);
+    wxRegion damaged = canvasWindow->GetUpdateRegion();
+    if (ensureDrawState()) {
+        // A new scale or text size: everything is drawn anew.
+        damaged = wxRegion(0, 0, 640, 480);
+        canvasWindow->Refresh(false);
+    }
     wxMemoryDC memoryDC;
-    wxBitmap picture = composePicture(memoryDC);
-    paintDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
+    composeRegion(memoryDC, damaged);
+    for (wxRegionIterator place(damaged); place; ++place) {
+        const wxRect r = place.GetRect();
+        paintDC.Blit(r.x, r.y, r.width, r.height, &memoryDC, r.x, r.y, wxCOPY, false);
+    }
     memoryDC.SelectObject(wxNullBitmap);
-    // What start-up leaves behind and the game no longer needs is given back
-    // once the first picture is out, not on the way to it.
-    if (firstPaint)
-        CallAfter([this] {
-            // The arrays' text: each was read once, to decode it.
-            for (const char* const* xpm : {proper_bg_xpm, paused_bg_xpm, help_xpm})
-                releaseXpmText(xpm);
-            // The toolkit keeps a picture's decoded pixels beside the drawable
-            // copy that the first paint made of it. Selected into a DC (which
-            // draws nothing), the background keeps the drawable copy alone.
-            wxMemoryDC keepDrawableCopyOnly(bgBitmap);
-        });
+}
+
+bool SudokuFrame::ensureDrawState()
+{
+    const double scale = canvasWindow ? canvasWindow->GetContentScaleFactor() : GetContentScaleFactor();
+    const double fontScaling = desktopFontScaling();
+    if (drawState && drawState->scale() == scale && drawState->fontScaling() == fontScaling &&
+        drawState->reusesWork() == paintReusesWork)
+        return false;
+    drawState = std::make_unique<DrawState>(*this, scale, fontScaling, paintReusesWork);
+    drawState->shown = std::make_unique<Scene>(Scene::of(*this));
+    return true;
+}
+
+DrawState& SudokuFrame::paintState()
+{
+    if (!drawState)
+        ensureDrawState();
+    return *drawState;
+}
+
+void SudokuFrame::refreshChanges()
+{
+    // Before the first paint there is nothing on screen to keep.
+    if (!drawState || !drawState->shown || !canvasWindow)
+        return;
+    Scene now = Scene::of(*this);
+    for (const wxRect& place : Scene::changedPlaces(*drawState->shown, now))
+        canvasWindow->RefreshRect(place, false);
+    *drawState->shown = std::move(now);
 }
 
 wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
 {
-    const wxBitmap& picture = screenPicture();
-    if (!paintReusesWork) {
-        // Selecting the copy un-shares it, so nothing drawn reaches the artwork.
-        wxBitmap canvas(picture);
-        dc.SelectObject(canvas);
-        composeScreen(dc);
-        return canvas;
-    }
-    // One canvas for every paint, brought back to the screen's picture in one
-    // blit: a fresh copy would allocate and convert two full-window pictures
-    // at each paint. A picture returned earlier that a caller still holds is
-    // left as it was, since selecting a shared bitmap un-shares it.
-    if (!paintCanvas.IsOk())
-        paintCanvas.Create(640, 480, 24);
-    dc.SelectObject(paintCanvas);
-    dc.DrawBitmap(picture, 0, 0, false);
-    composeScreen(dc);
-    return paintCanvas;
+    return composeRegion(dc, wxRegion(0, 0, 640, 480));
 }
 
-// Pause wins over the help page; each covers the whole window, so the
-// background under them is never drawn first.
-const wxBitmap& SudokuFrame::screenPicture() const
+wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
 {
-    if (isPaused)
-        return pausedBgBitmap;
-    return isHelpShown ? helpBitmap : bgBitmap;
+    ensureDrawState();
+    DrawState& state = *drawState;
+    // Pause wins over the help page; each covers the whole window.
+    const wxBitmap& picture = state.picture(isPaused      ? DrawState::Picture::paused
+                                            : isHelpShown ? DrawState::Picture::help
+                                                          : DrawState::Picture::background);
+    wxBitmap& canvas = state.canvas();
+    dc.SelectObject(canvas);
+    for (wxRegionIterator place(region); place; ++place) {
+        dc.SetClippingRegion(place.GetRect());
+        dc.DrawBitmap(picture, 0, 0, false);
+        composeScreen(dc);
+        dc.DestroyClippingRegion();
+    }
+    return canvas;
 }
 
 void SudokuFrame::composeScreen(wxMemoryDC& dc)
@@ -80,4 +105,18 @@ void SudokuFrame::composeScreen(wxMemoryDC& dc)
     drawPencilRollovers(dc);
     drawCurrentPencilMarks(dc);
     drawCurrentLevel(dc);
+}
+
+const wxBitmap& SudokuFrame::pausedPicture()
+{
+    if (!pausedBgBitmap.IsOk())
+        pausedBgBitmap = decodeXpmBitmap(paused_bg_xpm);
+    return pausedBgBitmap;
+}
+
+const wxBitmap& SudokuFrame::helpPicture()
+{
+    if (!helpBitmap.IsOk())
+        helpBitmap = decodeXpmBitmap(help_xpm);
+    return helpBitmap;
 }

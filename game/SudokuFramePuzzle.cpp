@@ -17,7 +17,7 @@ void loadNewPuzzle(SudokuFrame& frame, const unsigned char* bank, int recordCoun
     readRandomPuzzleRecord(bank, recordCount, puzzle, solution);
     if (frame.setCurrentPuzzle(puzzle, solution)) {
         frame.currentLevel = level;
-        frame.Refresh();
+        frame.refreshChanges();
     }
 }
 
@@ -65,7 +65,7 @@ bool SudokuFrame::setCurrentPuzzle(std::map<int, int>& puzzle, std::map<int, int
     puzzleTime = 0.0;
     cellRollover = -1;
     paperRollover = -1;
-    Refresh();
+    refreshChanges();
     return true;
 }
 

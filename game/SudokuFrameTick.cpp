@@ -20,5 +20,5 @@ void SudokuFrame::blinkSelected()
         --hintCountdown;
     else
         hintCell = -1;
-    Refresh(true);
+    refreshChanges();
 }

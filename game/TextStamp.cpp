@@ -5,9 +5,29 @@
 
 #include <cstring>
 
-bool paintReusesWork = true;
+#include "SudokuCell.h"
 
-TextStamps::TextStamps(const wxFont& font, const wxColour& colour) : textFont(font), textColour(colour) {}
+wxBitmap makeStamp(const wxSize& logicalSize, double scale, const std::function<void(wxDC&)>& draw)
+{
+    // Created without pixels, the bitmap becomes a transparent surface with
+    // an alpha channel when the DC selects it.
+    wxBitmap stamp;
+    stamp.CreateWithDIPSize(logicalSize, scale, 32);
+    wxMemoryDC stampDC;
+    stampDC.SelectObject(stamp);
+    draw(stampDC);
+    stampDC.SelectObject(wxNullBitmap);
+    return stamp;
+}
+
+wxString digitText(int value)
+{
+    return value >= 0 && value <= 9 ? wxString(wxUniChar('0' + value)) : wxString::Format(wxT("%d"), value);
+}
+
+TextStamps::TextStamps(const wxFont& font, const wxColour& colour, double scale, bool useStamps)
+    : textFont(font), textColour(colour), contentScale(scale), check(useStamps ? Check::notYet : Check::drawDirectly)
+{}
 
 // The DC rebuilds its text renderer on every font or colour change, so a run
 // of texts in one style changes nothing after the first.
@@ -20,21 +40,12 @@ void TextStamps::drawDirectly(wxDC& dc, const wxString& text, int x, int y) cons
     dc.DrawText(text, x, y);
 }
 
-wxBitmap TextStamps::makeStamp(wxDC& dc, const wxString& text) const
+wxBitmap TextStamps::makeTextStamp(wxDC& dc, const wxString& text) const
 {
     wxCoord width = 0, height = 0;
     dc.GetTextExtent(text, &width, &height, nullptr, nullptr, &textFont);
-    // Created without pixels, the bitmap becomes a transparent surface with
-    // an alpha channel when the DC selects it.
-    wxBitmap stamp;
-    stamp.Create(width + 2 * margin, height + 2 * margin, 32);
-    wxMemoryDC stampDC;
-    stampDC.SelectObject(stamp);
-    stampDC.SetFont(textFont);
-    stampDC.SetTextForeground(textColour);
-    stampDC.DrawText(text, margin, margin);
-    stampDC.SelectObject(wxNullBitmap);
-    return stamp;
+    return makeStamp(wxSize(width + 2 * margin, height + 2 * margin), contentScale,
+                     [&](wxDC& stampDC) { drawDirectly(stampDC, text, margin, margin); });
 }
 
 // Draws a digit both ways on a background whose channels differ, where
@@ -42,7 +53,7 @@ wxBitmap TextStamps::makeStamp(wxDC& dc, const wxString& text) const
 bool TextStamps::stampsMatchDrawing(wxDC& dc)
 {
     const wxString probe = wxT("8");
-    const wxBitmap stamp = makeStamp(dc, probe);
+    const wxBitmap stamp = makeTextStamp(dc, probe);
     wxImage ground(stamp.GetWidth(), stamp.GetHeight(), false);
     unsigned char* rgb = ground.GetData();
     for (int i = 0, n = ground.GetWidth() * ground.GetHeight(); i < n; ++i, rgb += 3) {
@@ -50,7 +61,7 @@ bool TextStamps::stampsMatchDrawing(wxDC& dc)
         rgb[1] = 151 + i % 7;
         rgb[2] = 203;
     }
-    wxBitmap drawn(ground), stamped(ground);
+    wxBitmap drawn(ground, 24, contentScale), stamped(ground, 24, contentScale);
     {
         wxMemoryDC drawnDC(drawn);
         drawDirectly(drawnDC, probe, margin, margin);
@@ -58,16 +69,21 @@ bool TextStamps::stampsMatchDrawing(wxDC& dc)
         stampedDC.DrawBitmap(stamp, 0, 0, false);
     }
     const wxImage a = drawn.ConvertToImage(), b = stamped.ConvertToImage();
-    return std::memcmp(a.GetData(), b.GetData(), std::size_t(a.GetWidth()) * a.GetHeight() * 3) == 0;
+    return a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(), std::size_t(a.GetWidth()) * a.GetHeight() * 3) == 0;
 }
 
 bool TextStamps::stampsWork(wxDC& dc)
 {
-    if (!paintReusesWork)
-        return false;
     if (check == Check::notYet)
         check = stampsMatchDrawing(dc) ? Check::stampsMatch : Check::drawDirectly;
     return check == Check::stampsMatch;
+}
+
+void TextStamps::copyStamp(wxDC& dc, const wxBitmap& stamp, int x, int y)
+{
+    dc.DrawBitmap(stamp, x - margin, y - margin, false);
+    stamped = true;
 }
 
 void TextStamps::draw(wxDC& dc, const wxString& text, int x, int y)
@@ -79,14 +95,61 @@ void TextStamps::draw(wxDC& dc, const wxString& text, int x, int y)
     if (text.length() == 1 && text[0] < 128) {
         wxBitmap& kept = characterStamps[text[0].GetValue()];
         if (!kept.IsOk())
-            kept = makeStamp(dc, text);
+            kept = makeTextStamp(dc, text);
         stamp = &kept;
     } else {
         if (text != latestText || !latestStamp.IsOk()) {
-            latestStamp = makeStamp(dc, text);
+            latestStamp = makeTextStamp(dc, text);
             latestText = text;
         }
         stamp = &latestStamp;
     }
-    dc.DrawBitmap(*stamp, x - margin, y - margin, false);
+    copyStamp(dc, *stamp, x, y);
+}
+
+void MarkPatterns::draw(wxDC& dc, unsigned pattern, int x, int y)
+{
+    if (!marks.stampsWork(dc))
+        return drawOneByOne(dc, pattern, x, y);
+    Kept* slot = nullptr;
+    for (Kept& k : kept)
+        if (k.pattern == pattern)
+            slot = &k;
+    if (!slot) {
+        if (kept.size() < capacity) {
+            kept.push_back(Kept{pattern, makePatternStamp(pattern), 0});
+            slot = &kept.back();
+        } else {
+            for (Kept& k : kept)
+                if (k.lastPaint != paint)
+                    slot = &k;
+            if (!slot)
+                return drawOneByOne(dc, pattern, x, y);
+            *slot = Kept{pattern, makePatternStamp(pattern), 0};
+        }
+    }
+    slot->lastPaint = paint;
+    marks.copyStamp(dc, slot->stamp, x, y);
+}
+
+void MarkPatterns::drawOneByOne(wxDC& dc, unsigned pattern, int x, int y)
+{
+    for (int k = 0; k < 9; ++k)
+        if (pattern & (1u << k))
+            marks.draw(dc, digitText(k + 1), x + pencilMarkSudokuCellLookup[k].x, y + pencilMarkSudokuCellLookup[k].y);
+}
+
+// The cell's size with the stamps' margin around it, for any ink outside.
+wxBitmap MarkPatterns::makePatternStamp(unsigned pattern) const
+{
+    const int margin = TextStamps::margin;
+    return makeStamp(wxSize(cellLookup[0].width + 2 * margin, cellLookup[0].height + 2 * margin), marks.scale(),
+                     [&](wxDC& stampDC) {
+                         stampDC.SetFont(marks.font());
+                         stampDC.SetTextForeground(marks.colour());
+                         for (int k = 0; k < 9; ++k)
+                             if (pattern & (1u << k))
+                                 stampDC.DrawText(digitText(k + 1), margin + pencilMarkSudokuCellLookup[k].x,
+                                                  margin + pencilMarkSudokuCellLookup[k].y);
+                     });
 }

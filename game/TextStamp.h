@@ -1,17 +1,18 @@
 #ifndef GRIDMOOR_TEXTSTAMP_H
 #define GRIDMOOR_TEXTSTAMP_H
 
+#include <functional>
+#include <vector>
+
 #include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/string.h>
 
-// Painting keeps what does not change from one paint to the next: one
-// canvas, restored from the background at each paint, and every text laid
-// out and rasterised once. Tests turn this off to compose the straightforward
-// way and compare the pictures.
-extern bool paintReusesWork;
+// A transparent bitmap of the given logical size at the given content scale,
+// with draw() done on it through a memory DC in that DC's fresh state.
+wxBitmap makeStamp(const wxSize& logicalSize, double scale, const std::function<void(wxDC&)>& draw);
 
 // The texts of one font and colour, each rasterised once into a transparent
 // stamp and afterwards only copied onto the picture. Laying out a text costs
@@ -25,35 +26,78 @@ extern bool paintReusesWork;
 class TextStamps
 {
 public:
-    TextStamps(const wxFont& font, const wxColour& colour);
+    // scale: the content scale of the canvas the stamps go on. With
+    // useStamps false every text is drawn directly.
+    TextStamps(const wxFont& font, const wxColour& colour, double scale, bool useStamps);
 
     // What SetFont, SetTextForeground and DrawText(text, x, y) draw. The DC
     // is left in this font and colour only when the text was drawn directly.
     void draw(wxDC& dc, const wxString& text, int x, int y);
 
     // Whether stamps of this font give the pixels of the drawn text (checked
-    // once, on the first call); always false while painting reuses nothing.
+    // once, on the first call).
     bool stampsWork(wxDC& dc);
+    // Whether a stamp has been copied onto a picture since this was made.
+    bool hasStamped() const { return stamped; }
 
     const wxFont& font() const { return textFont; }
     const wxColour& colour() const { return textColour; }
+    double scale() const { return contentScale; }
 
-private:
     // Ink can reach a little outside the text's box (slanted and bold faces).
     static constexpr int margin = 4;
 
-    wxBitmap makeStamp(wxDC& dc, const wxString& text) const;
+    // Copies a stamp made with margin around its text's place (x, y).
+    void copyStamp(wxDC& dc, const wxBitmap& stamp, int x, int y);
+
+private:
+    wxBitmap makeTextStamp(wxDC& dc, const wxString& text) const;
     bool stampsMatchDrawing(wxDC& dc);
     void drawDirectly(wxDC& dc, const wxString& text, int x, int y) const;
 
     wxFont textFont;
     wxColour textColour;
-    enum class Check { notYet, stampsMatch, drawDirectly } check = Check::notYet;
+    double contentScale;
+    enum class Check { notYet, stampsMatch, drawDirectly } check;
+    bool stamped = false;
     // Single characters are kept for good; of longer texts (the clock) only
     // the latest, so that a running clock adds nothing.
     wxBitmap characterStamps[128];
     wxString latestText;
     wxBitmap latestStamp;
 };
+
+// The pencil marks of a cell as one stamp for each pattern of marks, so that
+// a cell's marks cost one copy rather than up to nine. Marks never overlap,
+// so the stamp gives the pixels of drawing them one by one. A few dozen
+// patterns are kept; a paint that shows more draws the others mark by mark
+// rather than throw out stamps it is using.
+class MarkPatterns
+{
+public:
+    explicit MarkPatterns(TextStamps& marks) : marks(marks) {}
+
+    void startPaint() { ++paint; }
+    // pattern: bit k set for the mark k + 1; (x, y) is the cell's corner.
+    void draw(wxDC& dc, unsigned pattern, int x, int y);
+
+private:
+    static constexpr std::size_t capacity = 40;
+
+    void drawOneByOne(wxDC& dc, unsigned pattern, int x, int y);
+    wxBitmap makePatternStamp(unsigned pattern) const;
+
+    TextStamps& marks;
+    struct Kept {
+        unsigned pattern;
+        wxBitmap stamp;
+        unsigned long lastPaint;
+    };
+    std::vector<Kept> kept;
+    unsigned long paint = 0;
+};
+
+// The text of a digit, as the board and the picker show it.
+wxString digitText(int value);
 
 #endif

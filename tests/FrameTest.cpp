@@ -14,19 +14,6 @@
 
 namespace {
 
-// The frame's client area as the display server holds it now. (Reading
-// through a screen DC instead returns a stale copy after the first read.)
-wxImage grabScreen(wxWindow& window)
-{
-    wxBitmap grab(640, 480);
-    {
-        wxMemoryDC dc(grab);
-        wxClientDC onScreen(&window);
-        dc.Blit(0, 0, 640, 480, &onScreen, 0, 0);
-    }
-    return grab.ConvertToImage();
-}
-
 const long gameStyle = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX;
 
 } // namespace
@@ -87,7 +74,7 @@ TEST(Window, ArtworkIsLoadedAtItsSizes)
         const wxBitmap& bitmap;
         int width, height;
     } cases[] = {
-        {frame->bgBitmap, 640, 480},       {frame->pausedBgBitmap, 640, 480},   {frame->helpBitmap, 640, 480},
+        {frame->bgBitmap, 640, 480},       {frame->pausedPicture(), 640, 480},  {frame->helpPicture(), 640, 480},
         {frame->easyLevelBitmap, 110, 17}, {frame->mediumLevelBitmap, 110, 17}, {frame->hardLevelBitmap, 110, 17},
     };
     for (const auto& c : cases) {
@@ -210,9 +197,9 @@ protected:
     {
         return {
             {false, false, gameScreen(), "game screen"},
-            {false, true, paintFrame->helpBitmap, "help page"},
-            {true, false, paintFrame->pausedBgBitmap, "paused screen"},
-            {true, true, paintFrame->pausedBgBitmap, "pause wins over help"},
+            {false, true, paintFrame->helpPicture(), "help page"},
+            {true, false, paintFrame->pausedPicture(), "paused screen"},
+            {true, true, paintFrame->pausedPicture(), "pause wins over help"},
         };
     }
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestSupport.h"
+#include "DrawState.h"
 #include "TextStamp.h"
 
 namespace {
@@ -21,26 +22,30 @@ protected:
     {
         frame = makeGameFrame();
         frame->blinkTimer->Stop();
+        plainFrame = makeGameFrame();
+        plainFrame->blinkTimer->Stop();
+        plainFrame->paintReusesWork = false;
     }
     static void TearDownTestSuite()
     {
         destroyFrame(frame);
-        frame = nullptr;
+        destroyFrame(plainFrame);
+        frame = plainFrame = nullptr;
     }
-    void TearDown() override { paintReusesWork = true; }
 
+    // The same state composed by a frame that keeps nothing between paints.
     static wxImage straightforward()
     {
-        paintReusesWork = false;
-        wxImage picture = composeFrame(*frame);
-        paintReusesWork = true;
-        return picture;
+        copyGameState(*frame, *plainFrame);
+        return composeFrame(*plainFrame);
     }
 
     static SudokuFrame* frame;
+    static SudokuFrame* plainFrame;
 };
 
 SudokuFrame* PaintReuse::frame = nullptr;
+SudokuFrame* PaintReuse::plainFrame = nullptr;
 
 using Setup = std::function<void(SudokuFrame&)>;
 
@@ -159,6 +164,13 @@ TEST_F(PaintReuse, EveryScreenEqualsTheStraightforwardComposition)
         for (int paint = 0; paint < 2; ++paint)
             EXPECT_EQ(countDifferentPixels(composeFrame(*frame), expected), 0) << "paint " << paint + 1;
     }
+    // Under the suite's own font settings (grey antialiasing) every style
+    // went through its stamps, so the comparison above tested them; the
+    // frame that keeps nothing drew every text directly.
+    for (int style = 0; style < textStyleCount; ++style) {
+        EXPECT_TRUE(frame->drawState->style(TextStyle(style)).hasStamped()) << "style " << style;
+        EXPECT_FALSE(plainFrame->drawState->style(TextStyle(style)).hasStamped()) << "style " << style;
+    }
 }
 
 TEST_F(PaintReuse, PictureHeldByACallerIsNotDrawnOverByLaterPaints)
@@ -187,7 +199,7 @@ TEST(TextStamps, DrawTheSamePixelsAsTheText)
     const wxFont fonts[] = {wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Bold()),
                             wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Slant().Light())};
     for (const wxFont& font : fonts) {
-        TextStamps stamps(font, wxColour(85, 30, 140));
+        TextStamps stamps(font, wxColour(85, 30, 140), 1.0, true);
         for (const wxString text : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "01:23:45"}) {
             SCOPED_TRACE(text.ToStdString() + " in " + font.GetNativeFontInfoUserDesc().ToStdString());
             // The second time from the kept stamp.
@@ -208,6 +220,9 @@ TEST(TextStamps, DrawTheSamePixelsAsTheText)
             EXPECT_EQ(countDifferentPixels(picture, drawn.ConvertToImage()), 0);
             EXPECT_GT(countDifferentPixels(picture, ground), 0);
         }
+        // Under the suite's own font settings (grey antialiasing) the
+        // stamps are what drew it, not the direct fallback.
+        EXPECT_TRUE(stamps.hasStamped());
     }
 }
 

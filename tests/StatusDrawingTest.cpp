@@ -149,9 +149,9 @@ TEST_F(StatusDrawing, PausedAndHelpScreensShowNoGameLayer)
         bool paused, help;
         const wxBitmap& picture;
     } cases[] = {
-        {"paused", true, false, frame->pausedBgBitmap},
-        {"help page", false, true, frame->helpBitmap},
-        {"paused over the help page", true, true, frame->pausedBgBitmap},
+        {"paused", true, false, frame->pausedPicture()},
+        {"help page", false, true, frame->helpPicture()},
+        {"paused over the help page", true, true, frame->pausedPicture()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,5 +163,5 @@ TEST_F(StatusDrawing, PausedAndHelpScreensShowNoGameLayer)
     frame->underlineBackToGame = true;
     frame->isHelpShown = true;
     frame->isPaused = true;
-    EXPECT_EQ(countDifferentPixels(composeFrame(*frame), frame->pausedBgBitmap.ConvertToImage()), 0);
+    EXPECT_EQ(countDifferentPixels(composeFrame(*frame), frame->pausedPicture().ConvertToImage()), 0);
 }

@@ -1,6 +1,7 @@
 // Runs the tests inside a real wx application, so tests can build real frames.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,9 @@ int main(int argc, char** argv)
     if (listing)
         return RUN_ALL_TESTS();
 
+    // The suite's own fonts and rendering rules, before the first font is
+    // looked up: the machine's settings must not change the pictures.
+    setenv("FONTCONFIG_FILE", GRIDMOOR_TEST_FONTS_CONF, 1);
     // Both before the toolkit starts: its own reason for a failed start must
     // reach stderr, and an assertion on the way must not wait on a dialog.
     installTestLog();

@@ -1,10 +1,13 @@
 #include "TestSupport.h"
 
+#include "TextItems.h"
+
 #include <algorithm>
 #include <ostream>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
@@ -141,6 +144,40 @@ wxImage composeFrame(SudokuFrame& frame)
     wxBitmap picture = frame.composePicture(dc);
     dc.SelectObject(wxNullBitmap);
     return picture.ConvertToImage();
+}
+
+// Through a client DC: reading through a screen DC instead returns a stale
+// copy after the first read.
+wxImage grabScreen(wxWindow& window)
+{
+    wxBitmap grab(640, 480);
+    {
+        wxMemoryDC dc(grab);
+        wxClientDC onScreen(&window);
+        dc.Blit(0, 0, 640, 480, &onScreen, 0, 0);
+    }
+    return grab.ConvertToImage();
+}
+
+void copyGameState(const SudokuFrame& from, SudokuFrame& to)
+{
+    to.currentPuzzle = from.currentPuzzle;
+    to.solutionPuzzle = from.solutionPuzzle;
+    to.givenPuzzle = from.givenPuzzle;
+    to.pencilMarks = from.pencilMarks;
+    for (const TextItem& item : textItems)
+        to.*item.flag = from.*item.flag;
+    to.selectedBlinkOn = from.selectedBlinkOn;
+    to.isPaused = from.isPaused;
+    to.isFinished = from.isFinished;
+    to.isHelpShown = from.isHelpShown;
+    to.cellRollover = from.cellRollover;
+    to.paperRollover = from.paperRollover;
+    to.selectedCell = from.selectedCell;
+    to.hintCell = from.hintCell;
+    to.hintCountdown = from.hintCountdown;
+    to.currentLevel = from.currentLevel;
+    to.puzzleTime = from.puzzleTime;
 }
 
 wxColour pixelAt(const wxImage& image, int x, int y)

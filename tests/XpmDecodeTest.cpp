@@ -33,24 +33,18 @@ std::string differenceBetween(const wxImage& ours, const wxImage& toolkits)
     return "";
 }
 
-// Twice: the second time after the text was given back to the system, as
-// the game does once it has decoded the arrays.
 TEST(XpmDecode, CommittedImagesMatchTheToolkitsReader)
 {
-    for (const bool released : {false, true}) {
-        for (const NamedArtwork& image : allArtwork) {
-            SCOPED_TRACE(std::string(image.name) + (released ? " after its text was released" : ""));
-            if (released)
-                releaseXpmText(image.xpm);
-            const wxImage ours = decodeXpm(image.xpm);
-            ASSERT_TRUE(ours.IsOk());
-            EXPECT_EQ(differenceBetween(ours, wxImage(image.xpm)), "");
-            // And as the bitmaps the screen shows, also when written straight
-            // into a bitmap.
-            const wxImage toolkitsBitmap = wxBitmap(image.xpm).ConvertToImage();
-            EXPECT_EQ(differenceBetween(wxBitmap(ours).ConvertToImage(), toolkitsBitmap), "");
-            EXPECT_EQ(differenceBetween(decodeXpmBitmap(image.xpm).ConvertToImage(), toolkitsBitmap), "");
-        }
+    for (const NamedArtwork& image : allArtwork) {
+        SCOPED_TRACE(image.name);
+        const wxImage ours = decodeXpm(image.xpm);
+        ASSERT_TRUE(ours.IsOk());
+        EXPECT_EQ(differenceBetween(ours, wxImage(image.xpm)), "");
+        // And as the bitmaps the screen shows, also when written straight
+        // into a bitmap.
+        const wxImage toolkitsBitmap = wxBitmap(image.xpm).ConvertToImage();
+        EXPECT_EQ(differenceBetween(wxBitmap(ours).ConvertToImage(), toolkitsBitmap), "");
+        EXPECT_EQ(differenceBetween(decodeXpmBitmap(image.xpm).ConvertToImage(), toolkitsBitmap), "");
     }
 }
 

@@ -1,0 +1,231 @@
+// What painting keeps between paints, and what a change of state repaints.
+
+#include "DrawState.h"
+
+#include <dlfcn.h>
+
+#include <wx/font.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/mstream.h>
+
+#include "Artwork.h"
+#include "SudokuCell.h"
+#include "SudokuFrame.h"
+#include "TextItems.h"
+
+namespace {
+
+struct StyleDesign {
+    double points; // the design's size at 96 DPI: points * 4 / 3 pixels
+    bool bold, light, slant;
+    wxColour colour;
+};
+
+// In TextStyle's order.
+const StyleDesign styleDesigns[textStyleCount] = {
+    {18, true, false, false, wxColour(200, 25, 25)},   // hint digit
+    {14, true, false, false, wxColour(0, 0, 0)},       // given digit
+    {14, false, true, false, wxColour(85, 85, 85)},    // entered digit
+    {8, true, false, false, wxColour(135, 135, 135)},  // pencil mark
+    {16, true, false, false, wxColour(135, 135, 135)}, // picker digit
+    {16, true, false, false, wxColour(50, 50, 50)},    // marked picker digit
+    {14, false, true, true, wxColour(0, 0, 0)},        // clock
+};
+
+wxFont designFont(const StyleDesign& design, double fontScaling)
+{
+    wxFontInfo info(design.points / fontScaling);
+    info.Family(wxFONTFAMILY_SWISS);
+    if (design.bold)
+        info.Bold();
+    if (design.light)
+        info.Light();
+    if (design.slant)
+        info.Slant();
+    return wxFont(info);
+}
+
+std::vector<TextStamps> makeStyles(double scale, double fontScaling, bool useStamps)
+{
+    std::vector<TextStamps> styles;
+    styles.reserve(textStyleCount);
+    for (const StyleDesign& design : styleDesigns)
+        styles.emplace_back(designFont(design, fontScaling), design.colour, scale, useStamps);
+    return styles;
+}
+
+const EmbeddedPng& pngOf(DrawState::Picture which)
+{
+    switch (which) {
+    case DrawState::Picture::background: return bg_2x_png;
+    case DrawState::Picture::paused: return paused_bg_2x_png;
+    case DrawState::Picture::help: return help_2x_png;
+    case DrawState::Picture::easyCaption: return easy_level_2x_png;
+    case DrawState::Picture::mediumCaption: return medium_level_2x_png;
+    case DrawState::Picture::hardCaption: break;
+    }
+    return hard_level_2x_png;
+}
+
+// The 2x artwork, at 2x as drawn, at other scales smoothly resized from it.
+wxBitmap decodeScaled(const EmbeddedPng& png, double scale)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream stream(png.data, png.size);
+    wxImage image(stream, wxBITMAP_TYPE_PNG);
+    if (scale != 2.0)
+        image.Rescale(int(image.GetWidth() * scale / 2 + 0.5), int(image.GetHeight() * scale / 2 + 0.5),
+                      wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(image, 24, scale);
+}
+
+unsigned markPattern(const SudokuFrame& frame, int cell)
+{
+    const auto marks = frame.pencilMarks.find(cell);
+    if (marks == frame.pencilMarks.end())
+        return 0;
+    unsigned pattern = 0;
+    for (const auto& [k, set] : marks->second)
+        if (set != 0 && k >= 0 && k < 9)
+            pattern |= 1u << k;
+    return pattern;
+}
+
+// Every place that can show something of its own, with room for ink that
+// strays a pixel or two past it: repainting more than changed costs little,
+// less would leave a trace.
+wxRect cellPlace(int cell)
+{
+    const SudokuCell& r = cellLookup[cell];
+    return wxRect(r.x, r.y, r.width, r.height).Inflate(2);
+}
+
+// The hover box sits 2 pixels right of and below the square.
+wxRect pickerPlace(int square)
+{
+    const SudokuCell& q = pencilMarkLookup[square];
+    return wxRect(q.x, q.y, q.width + 3, q.height + 3).Inflate(3);
+}
+
+const wxRect clockPlace(445, 366, 150, 62); // the time box
+const wxRect levelPlace(473, 148, 110, 17); // the caption slot
+const wxRect wholeWindow(0, 0, 640, 480);
+
+} // namespace
+
+double desktopFontScaling()
+{
+    // The toolkit scales each text by the screen's resolution over 96 DPI,
+    // as GDK reports it; it offers no call that tells the factor, so ask GDK
+    // the same question. The functions are in the process already, through
+    // the toolkit; elsewhere there is no such scaling.
+    using ScreenGetter = void* (*)();
+    using ResolutionGetter = double (*)(void*);
+    const auto getScreen = reinterpret_cast<ScreenGetter>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
+    const auto getResolution = reinterpret_cast<ResolutionGetter>(dlsym(RTLD_DEFAULT, "gdk_screen_get_resolution"));
+    if (!getScreen || !getResolution)
+        return 1.0;
+    void* screen = getScreen();
+    const double dpi = screen ? getResolution(screen) : -1.0;
+    return dpi > 0 ? dpi / 96.0 : 1.0;
+}
+
+int digitStyle(const SudokuFrame& frame, int cell)
+{
+    if (cell == frame.hintCell)
+        return int(TextStyle::hintDigit);
+    const auto given = frame.givenPuzzle.find(cell);
+    return given != frame.givenPuzzle.end() && given->second != 0 ? int(TextStyle::givenDigit)
+                                                                  : int(TextStyle::enteredDigit);
+}
+
+Scene Scene::of(const SudokuFrame& frame)
+{
+    Scene scene;
+    scene.screen = frame.isPaused ? Screen::paused : frame.isHelpShown ? Screen::help : Screen::game;
+    if (scene.screen == Screen::paused)
+        return scene;
+    for (int i = 0; i < textItemCount; ++i)
+        if (frame.*textItems[i].flag && textItems[i].onHelpPage == (scene.screen == Screen::help))
+            scene.underlines |= 1u << i;
+    if (scene.screen == Screen::help)
+        return scene;
+
+    for (int i = 0; i < 81; ++i) {
+        Cell& cell = scene.cells[std::size_t(i)];
+        const auto value = frame.currentPuzzle.find(i);
+        cell.value = value == frame.currentPuzzle.end() ? 0 : value->second;
+        if (cell.value != 0)
+            cell.style = digitStyle(frame, i);
+        else
+            cell.marks = markPattern(frame, i);
+        cell.hovered = frame.cellRollover == i;
+        cell.barShown = frame.selectedCell == i && frame.selectedBlinkOn;
+    }
+    if (frame.selectedCell != -1) {
+        scene.markedPickerDigits = markPattern(frame, frame.selectedCell);
+        scene.pickerHover = frame.paperRollover;
+    }
+    scene.clock = frame.puzzleTimeText();
+    scene.level = frame.currentLevel;
+    return scene;
+}
+
+std::vector<wxRect> Scene::changedPlaces(const Scene& before, const Scene& after)
+{
+    if (before.screen != after.screen)
+        return {wholeWindow};
+    std::vector<wxRect> places;
+    for (int i = 0; i < 81; ++i)
+        if (!(before.cells[std::size_t(i)] == after.cells[std::size_t(i)]))
+            places.push_back(cellPlace(i));
+    for (int k = 0; k < 9; ++k) {
+        const bool marked = (before.markedPickerDigits ^ after.markedPickerDigits) & (1u << k);
+        const bool hover = (before.pickerHover == k) != (after.pickerHover == k);
+        if (marked || hover)
+            places.push_back(pickerPlace(k));
+    }
+    for (int i = 0; i < textItemCount; ++i)
+        if ((before.underlines ^ after.underlines) & (1u << i)) {
+            const TextItem& item = textItems[i];
+            places.push_back(wxRect(item.left, item.y, item.right - item.left + 1, 1).Inflate(1));
+        }
+    if (before.clock != after.clock)
+        places.push_back(clockPlace);
+    if (before.level != after.level)
+        places.push_back(levelPlace);
+    return places;
+}
+
+DrawState::DrawState(SudokuFrame& frame, double scale, double fontScaling, bool reuseWork)
+    : frame(frame), contentScale(scale), desktopFontScaling(fontScaling), reuseWork(reuseWork),
+      styles(makeStyles(scale, fontScaling, reuseWork)), marks(styles[int(TextStyle::pencilMark)])
+{}
+
+const wxBitmap& DrawState::picture(Picture which)
+{
+    if (contentScale == 1.0) {
+        switch (which) {
+        case Picture::background: return frame.bgBitmap;
+        case Picture::paused: return frame.pausedPicture();
+        case Picture::help: return frame.helpPicture();
+        case Picture::easyCaption: return frame.easyLevelBitmap;
+        case Picture::mediumCaption: return frame.mediumLevelBitmap;
+        case Picture::hardCaption: return frame.hardLevelBitmap;
+        }
+    }
+    wxBitmap& scaled = scaledPictures[std::size_t(which)];
+    if (!scaled.IsOk())
+        scaled = decodeScaled(pngOf(which), contentScale);
+    return scaled;
+}
+
+wxBitmap& DrawState::canvas()
+{
+    // Without reuse a fresh canvas each time: the straightforward way.
+    if (!reuseWork || !kept.IsOk())
+        kept.CreateWithDIPSize(wxSize(640, 480), contentScale, 24);
+    return kept;
+}

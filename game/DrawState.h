@@ -1,0 +1,105 @@
+#ifndef GRIDMOOR_DRAWSTATE_H
+#define GRIDMOOR_DRAWSTATE_H
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+#include "TextStamp.h"
+
+class SudokuFrame;
+
+// The text styles of the game screen, in the order DrawState keeps them.
+enum class TextStyle { hintDigit, givenDigit, enteredDigit, pencilMark, pickerDigit, markedPickerDigit, clock };
+constexpr int textStyleCount = 7;
+
+// What one paint shows, item by item. Two scenes that differ name the places
+// a repaint must cover; everything else on screen stays as it is.
+struct Scene {
+    enum class Screen { game, help, paused };
+    struct Cell {
+        int value = 0;         // digit shown, 0 = none
+        int style = 0;         // TextStyle of the digit
+        unsigned marks = 0;    // pencil marks shown, bit k = digit k + 1
+        bool hovered = false;  // the white hover box
+        bool barShown = false; // the selection bar
+        bool operator==(const Cell& o) const
+        {
+            return value == o.value && style == o.style && marks == o.marks && hovered == o.hovered &&
+                   barShown == o.barShown;
+        }
+    };
+
+    Screen screen = Screen::game;
+    std::array<Cell, 81> cells;
+    unsigned markedPickerDigits = 0; // bit k: picker digit k + 1 drawn dark
+    int pickerHover = -1;            // picker square with the hover box, -1 = none
+    unsigned underlines = 0;         // bit per underline of the screen shown
+    wxString clock;
+    int level = 0;
+
+    // What the frame's state puts on screen.
+    static Scene of(const SudokuFrame& frame);
+    // Logical rectangles whose picture differs between the two scenes.
+    static std::vector<wxRect> changedPlaces(const Scene& before, const Scene& after);
+};
+
+// Everything painting keeps from one paint to the next, made for one content
+// scale and one font scaling of the desktop: the canvas the picture is
+// composed on, the artwork at that scale, the text styles with their stamps,
+// the pencil-mark patterns, and the scene that is on screen. The frame owns
+// one and makes a new one when the window's scale or the desktop's text
+// size changes.
+class DrawState
+{
+public:
+    // reuseWork false composes the straightforward way: a fresh canvas and
+    // every text drawn anew at each paint, for tests that prove the two equal.
+    DrawState(SudokuFrame& frame, double scale, double fontScaling, bool reuseWork);
+    DrawState(const DrawState&) = delete;
+    DrawState& operator=(const DrawState&) = delete;
+
+    double scale() const { return contentScale; }
+    double fontScaling() const { return desktopFontScaling; }
+    bool reusesWork() const { return reuseWork; }
+
+    enum class Picture { background, paused, help, easyCaption, mediumCaption, hardCaption };
+    // An image of the artwork at this scale: at scale 1 the frame's own
+    // bitmap, above it drawn from the 2x artwork when first asked for.
+    const wxBitmap& picture(Picture which);
+
+    // The canvas, 640 x 480 logical pixels at this scale. Without reuse, a
+    // fresh one at each call.
+    wxBitmap& canvas();
+
+    TextStamps& style(TextStyle which) { return styles[int(which)]; }
+    MarkPatterns& markPatterns() { return marks; }
+
+    // The scene last asked for on screen: what a repaint request compares
+    // the frame's state with. Empty until the first full paint.
+    std::unique_ptr<Scene> shown;
+
+private:
+    SudokuFrame& frame;
+    double contentScale;
+    double desktopFontScaling;
+    bool reuseWork;
+    wxBitmap kept;
+    std::array<wxBitmap, 6> scaledPictures;
+    std::vector<TextStamps> styles;
+    MarkPatterns marks;
+};
+
+// The TextStyle of the digit in a cell that shows one.
+int digitStyle(const SudokuFrame& frame, int cell);
+
+// How much the toolkit enlarges every font beyond its size in points: the
+// desktop's text scaling (Xft/DPI, GDK_DPI_SCALE) over 96 DPI. Fonts are
+// made this much smaller so that the text keeps its size in pixels.
+double desktopFontScaling();
+
+#endif

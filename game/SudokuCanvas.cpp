@@ -1,0 +1,27 @@
+#include "SudokuCanvas.h"
+
+#include "SudokuFrame.h"
+
+SudokuCanvas::SudokuCanvas(SudokuFrame* frame)
+    : wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(640, 480), wxWANTS_CHARS | wxBORDER_NONE), frame(frame)
+{
+    // Every paint covers what it repaints; nothing needs erasing first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // It holds the keyboard for the frame.
+    SetCanFocus(true);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent& event) { this->frame->SudokuFramePaint(event); });
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) { forwardToFrame(event); });
+    const auto forwardMouse = [this](wxMouseEvent& event) { forwardToFrame(event); };
+    for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
+                             wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DCLICK,
+                             wxEVT_RIGHT_DCLICK, wxEVT_LEAVE_WINDOW, wxEVT_ENTER_WINDOW, wxEVT_MOUSEWHEEL})
+        Bind(type, forwardMouse);
+}
+
+// The canvas lies at the client origin, so positions need no translation.
+void SudokuCanvas::forwardToFrame(wxEvent& event)
+{
+    event.SetEventObject(frame);
+    event.SetId(frame->GetId());
+    frame->ProcessWindowEvent(event);
+}

@@ -1,0 +1,166 @@
+// A 2x screen (GDK_SCALE=2): the picture has twice the pixels each way, the
+// artwork comes from its own 2x drawing and the texts are drawn at device
+// resolution. Run on a 2x display of their own (see CMakeLists.txt).
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/font.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <string>
+
+#include "Artwork.h"
+#include "DrawingSupport.h"
+#include "SudokuCell.h"
+#include "TestSupport.h"
+
+namespace {
+
+wxImage decodePng(const EmbeddedPng& png)
+{
+    wxMemoryInputStream stream(png.data, png.size);
+    return wxImage(stream, wxBITMAP_TYPE_PNG);
+}
+
+wxBitmap twoX(const EmbeddedPng& png)
+{
+    return wxBitmap(decodePng(png), 24, 2.0);
+}
+
+wxFont swiss(double points, bool bold)
+{
+    wxFontInfo info(points);
+    info.Family(wxFONTFAMILY_SWISS);
+    if (bold)
+        info.Bold();
+    else
+        info.Light();
+    return wxFont(info);
+}
+
+// Logical rectangle to device pixels at 2x.
+wxRect device(const wxRect& r)
+{
+    return wxRect(2 * r.x, 2 * r.y, 2 * r.width, 2 * r.height);
+}
+
+class Scale2 : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        frame = makeGameFrame();
+        frame->blinkTimer->Stop();
+    }
+    static void TearDownTestSuite()
+    {
+        destroyFrame(frame);
+        frame = nullptr;
+    }
+    void SetUp() override
+    {
+        // Everything below is about a 2x screen; anything else is a set-up fault.
+        ASSERT_EQ(frame->canvasWindow->GetContentScaleFactor(), 2.0) << "run with GDK_SCALE=2";
+        frame->isPaused = frame->isHelpShown = false;
+        for (int i = 0; i < 81; ++i) {
+            frame->currentPuzzle[i] = frame->givenPuzzle[i] = 0;
+            frame->pencilMarks[i].clear();
+        }
+        frame->cellRollover = frame->paperRollover = frame->selectedCell = frame->hintCell = -1;
+        frame->puzzleTime = 0;
+    }
+
+    static SudokuFrame* frame;
+};
+
+SudokuFrame* Scale2::frame = nullptr;
+
+TEST_F(Scale2, WholeWindowPicturesAreThe2xArtwork)
+{
+    const struct {
+        const char* name;
+        bool paused, help;
+        const EmbeddedPng& png;
+        wxRect area; // logical; the game screen's overlays lie below its top bar
+    } cases[] = {
+        {"paused", true, false, paused_bg_2x_png, wxRect(0, 0, 640, 480)},
+        {"help page", false, true, help_2x_png, wxRect(0, 0, 640, 480)},
+        {"game screen, top bar", false, false, bg_2x_png, wxRect(0, 0, 640, 66)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frame->isPaused = c.paused;
+        frame->isHelpShown = c.help;
+        const wxImage picture = composeFrame(*frame);
+        ASSERT_EQ(picture.GetSize(), wxSize(1280, 960));
+        EXPECT_EQ(countDifferentPixels(picture, decodePng(c.png), device(c.area)), 0);
+    }
+}
+
+// Each style against the same text drawn here at 2x in the design's font.
+TEST_F(Scale2, TextsAreDrawnAtDeviceResolution)
+{
+    frame->currentPuzzle[0] = frame->givenPuzzle[0] = 5;
+    frame->currentPuzzle[1] = 7;
+    frame->currentPuzzle[2] = 3;
+    frame->hintCell = 2;
+    frame->pencilMarks[3][0] = frame->pencilMarks[3][8] = 1;
+    const wxImage picture = composeFrame(*frame);
+    const wxImage background = decodePng(bg_2x_png);
+    const auto cellPlace = [](int cell) {
+        const SudokuCell& r = cellLookup[cell];
+        return wxRect(r.x, r.y, r.width, r.height);
+    };
+    const struct {
+        const char* name;
+        wxRect place;
+        std::function<void(wxDC&)> draw;
+    } cases[] = {
+        {"given digit", cellPlace(0),
+         [](wxDC& dc) { drawText(dc, "5", swiss(14, true), *wxBLACK, cellLookup[0].x + 15, cellLookup[0].y + 10); }},
+        {"entered digit", cellPlace(1),
+         [](wxDC& dc) {
+             drawText(dc, "7", swiss(14, false), wxColour(85, 85, 85), cellLookup[1].x + 15, cellLookup[1].y + 10);
+         }},
+        {"hint digit", cellPlace(2),
+         [](wxDC& dc) {
+             drawText(dc, "3", swiss(18, true), wxColour(200, 25, 25), cellLookup[2].x + 14, cellLookup[2].y + 7);
+         }},
+        {"pencil marks", cellPlace(3),
+         [](wxDC& dc) {
+             for (int k : {0, 8})
+                 drawText(dc, wxString::Format("%d", k + 1), swiss(8, true), wxColour(135, 135, 135),
+                          cellLookup[3].x + pencilMarkSudokuCellLookup[k].x,
+                          cellLookup[3].y + pencilMarkSudokuCellLookup[k].y);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxImage expected = drawnOver(twoX(bg_2x_png), c.draw);
+        expectSameDrawing(picture, expected, background, device(c.place));
+    }
+}
+
+// A picture blown up from 1x would have every 2 x 2 block of one colour.
+TEST_F(Scale2, PictureIsNotAPixelDoubling)
+{
+    frame->currentPuzzle[40] = frame->givenPuzzle[40] = 8;
+    frame->pencilMarks[41][4] = 1;
+    for (const bool help : {false, true}) {
+        SCOPED_TRACE(help ? "help page" : "game screen");
+        frame->isHelpShown = help;
+        const wxImage picture = composeFrame(*frame);
+        long mixedBlocks = 0;
+        for (int y = 0; y < picture.GetHeight(); y += 2)
+            for (int x = 0; x < picture.GetWidth(); x += 2) {
+                const wxColour c = pixelAt(picture, x, y);
+                if (pixelAt(picture, x + 1, y) != c || pixelAt(picture, x, y + 1) != c ||
+                    pixelAt(picture, x + 1, y + 1) != c)
+                    ++mixedBlocks;
+            }
+        // Text, pictograms and the stripes' edges: thousands of blocks.
+        EXPECT_GT(mixedBlocks, 5000);
+    }
+}
+
+} // namespace
