@@ -3,9 +3,9 @@
 # checks what lands there; then removes it through the install manifest, as
 # `make uninstall` does, and checks that no file is left.
 #
-#   check-install.sh <build dir> <source dir>
+#   check-install.sh <build dir> <source dir> <SiteUrl>
 set -euo pipefail
-build=$1 source=$2
+build=$1 source=$2 site=$3
 . "$(dirname "$0")/common.sh"
 
 scratch=$(mktemp -d)
@@ -15,7 +15,8 @@ root=$scratch/root
 DESTDIR=$root cmake --install "$build" --prefix /usr/local >"$scratch/install.log" ||
   { cat "$scratch/install.log"; fail "cmake --install failed"; }
 check_file_set /usr/local "$root"
-check_desktop_integration "$root/usr/local"
+check_desktop_integration "$root" /usr/local
+check_documents "$root/usr/local" "$source" "$site"
 
 # The manifest is the build tree's; take it before anything else installs.
 cp "$build/install_manifest.txt" "$scratch/manifest.txt"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the .deb from the build tree with CPack, as `make package` does (in
-# a scratch folder), unpacks it and checks its files and control data.
+# a scratch folder), has lintian check it, unpacks it and checks its files
+# and control data.
 #
-#   check-package.sh <build dir>
+#   check-package.sh <build dir> <source dir> <SiteUrl>
 set -euo pipefail
-build=$1
+build=$1 source=$2 site=$3
 . "$(dirname "$0")/common.sh"
 
 scratch=$(mktemp -d)
@@ -18,15 +19,22 @@ deb=${debs[0]}
 arch=$(dpkg --print-architecture)
 [ "$(basename "$deb")" = "gridmoor_1.0_${arch}.deb" ] || fail "unexpected package file name $(basename "$deb")"
 
+# Debian's own checks: any error or warning fails; informational tags do not.
+if ! lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || grep -qE '^[EW]: ' "$scratch/lintian.log"; then
+  cat "$scratch/lintian.log" >&2
+  fail "lintian finds errors or warnings in the package"
+fi
+
 dpkg-deb -x "$deb" "$scratch/root"
 check_file_set /usr "$scratch/root"
-check_desktop_integration "$scratch/root/usr"
-[[ $(file -b "$scratch/root/usr/bin/gridmoor") == *", stripped"* ]] || fail "the packaged program still has its symbols"
+check_desktop_integration "$scratch/root" /usr
+check_documents "$scratch/root/usr" "$source" "$site"
+[[ $(file -b "$scratch/root/usr/games/gridmoor") == *", stripped"* ]] || fail "the packaged program still has its symbols"
 # Files belong to root whoever builds the package, and only the program is executable.
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | while read -r mode owner path; do
   [ "$owner" = root/root ] || fail "$path is owned by $owner"
   case $path in
-    ./usr/bin/*) [ "$mode" = -rwxr-xr-x ] || fail "$path has mode $mode" ;;
+    ./usr/games/*) [ "$mode" = -rwxr-xr-x ] || fail "$path has mode $mode" ;;
     *) [ "$mode" = -rw-r--r-- ] || fail "$path has mode $mode" ;;
   esac
 done
