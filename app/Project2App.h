@@ -6,6 +6,7 @@
 class Project2DlgApp : public wxApp
 {
 public:
+    Project2DlgApp();
     bool OnInit() override;
     int OnExit() override;
 };
