@@ -1,5 +1,6 @@
 // Launches a program on the current X display and times, from just before
-// the launch, the mapping of its 640 x 480 window and the first moment that
+// the launch, the mapping of its 640 x 480 window (times the screen's scale)
+// and the first moment that
 // window shows a complete expected picture. The program needs no help: the
 // watcher follows the window through the X server (map events, then damage
 // events, each followed by a read of the window's pixels), so the game is
@@ -8,7 +9,7 @@
 //
 //   first_paint [--solid RRGGBB | --reference A.ppm [--reference B.ppm ...]]
 //               [--settle SECONDS] [--idle SECONDS --server-pid PID] [--hold]
-//               [--timeout SECONDS] -- PROGRAM [ARGS...]
+//               [--timeout SECONDS] [--scale N] -- PROGRAM [ARGS...]
 //
 // Prints one line of key=value pairs: map_ms, paint_ms, pid, and with
 // --settle pss_kib and rss_kib, with --idle cpu_ms and server_cpu_ms. With
@@ -41,8 +42,11 @@
 
 namespace {
 
-constexpr int width = 640;
-constexpr int height = 480;
+// The window's size in device pixels: 640 x 480 times the screen's scale.
+struct WindowSize {
+    int width = 640;
+    int height = 480;
+};
 
 using Clock = std::chrono::steady_clock;
 
@@ -55,15 +59,15 @@ using Clock = std::chrono::steady_clock;
 // Pixels as 0xRRGGBB, row by row.
 using Picture = std::vector<std::uint32_t>;
 
-Picture readPpm(const std::string& path)
+Picture readPpm(const std::string& path, const WindowSize& size)
 {
     std::ifstream in(path, std::ios::binary);
     std::string magic;
     int w = 0, h = 0, maxValue = 0;
     in >> magic >> w >> h >> maxValue;
     in.get();
-    if (!in || magic != "P6" || w != width || h != height || maxValue != 255)
-        fail(path + ": not a 640 x 480 binary PPM");
+    if (!in || magic != "P6" || w != size.width || h != size.height || maxValue != 255)
+        fail(path + ": not a " + std::to_string(size.width) + " x " + std::to_string(size.height) + " binary PPM");
     std::vector<unsigned char> bytes(std::size_t(w) * h * 3);
     in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
     if (!in)
@@ -136,6 +140,7 @@ long long cpuNanoseconds(int pid)
 }
 
 struct Options {
+    WindowSize size;
     std::vector<Picture> references;
     double settleSeconds = -1;
     double idleSeconds = -1;
@@ -154,6 +159,14 @@ Options parse(int argc, char** argv)
             fail(std::string(flag) + " needs a value");
         return argv[++i];
     };
+    // The scale first: the expected pictures are read at the window's size.
+    for (int j = 1; j + 1 < argc && std::strcmp(argv[j], "--") != 0; ++j)
+        if (std::strcmp(argv[j], "--scale") == 0) {
+            const int scale = std::atoi(argv[j + 1]);
+            if (scale < 1)
+                fail("--scale needs a whole number from 1");
+            options.size = WindowSize{640 * scale, 480 * scale};
+        }
     for (; i < argc; ++i) {
         const std::string flag = argv[i];
         if (flag == "--") {
@@ -161,9 +174,11 @@ Options parse(int argc, char** argv)
             break;
         } else if (flag == "--solid") {
             const unsigned long rgb = std::strtoul(value("--solid").c_str(), nullptr, 16);
-            options.references.emplace_back(std::size_t(width) * height, std::uint32_t(rgb));
+            options.references.emplace_back(std::size_t(options.size.width) * options.size.height, std::uint32_t(rgb));
         } else if (flag == "--reference") {
-            options.references.push_back(readPpm(value("--reference")));
+            options.references.push_back(readPpm(value("--reference"), options.size));
+        } else if (flag == "--scale") {
+            value("--scale"); // read above
         } else if (flag == "--settle") {
             options.settleSeconds = std::atof(value("--settle").c_str());
         } else if (flag == "--idle") {
@@ -193,10 +208,10 @@ class WindowReader
 {
 public:
     WindowReader(Display* display, Window window, const XWindowAttributes& attributes)
-        : display(display), window(window)
+        : display(display), window(window), width(attributes.width), height(attributes.height)
     {
         image = XShmCreateImage(display, attributes.visual, unsigned(attributes.depth), ZPixmap, nullptr, &segment,
-                                width, height);
+                                unsigned(width), unsigned(height));
         if (!image || image->bits_per_pixel != 32 || image->red_mask != 0xFF0000 || image->green_mask != 0xFF00 ||
             image->blue_mask != 0xFF)
             fail("the display is not 24-bit true colour");
@@ -244,6 +259,7 @@ private:
 
     Display* display;
     Window window;
+    int width, height;
     XImage* image = nullptr;
     XShmSegmentInfo segment{};
 };
@@ -312,8 +328,9 @@ int main(int argc, char** argv)
                 XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == MapNotify && target == None) {
             XWindowAttributes attributes;
-            if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width == width &&
-                attributes.height == height && !belongsToAnother(display, event.xmap.window, child)) {
+            if (XGetWindowAttributes(display, event.xmap.window, &attributes) &&
+                attributes.width == options.size.width && attributes.height == options.size.height &&
+                !belongsToAnother(display, event.xmap.window, child)) {
                 target = event.xmap.window;
                 mapMs = msSince(start);
                 reader = new WindowReader(display, target, attributes);

@@ -1,5 +1,6 @@
 // The idle floor: a 640 x 480 window that repaints twice a second, each paint
-// one blit of a bitmap made ready at start, as the game's window must.
+// one blit of a bitmap made ready at start at the window's scale, as a window
+// that shows a crisp picture must.
 #include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -16,14 +17,15 @@ public:
     IdleFrame()
         : wxFrame(nullptr, wxID_ANY, wxT("Idle floor"), wxDefaultPosition, wxDefaultSize,
                   wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX),
-          picture(640, 480), timer(this)
+          timer(this)
     {
+        SetClientSize(640, 480);
+        picture.CreateWithDIPSize(wxSize(640, 480), GetContentScaleFactor(), 24);
         wxMemoryDC dc(picture);
         dc.SetBackground(wxBrush(colourOf(idleFloorRgb)));
         dc.Clear();
         dc.SelectObject(wxNullBitmap);
 
-        SetClientSize(640, 480);
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &IdleFrame::onPaint, this);
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Refresh(); });

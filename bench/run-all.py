@@ -2,16 +2,18 @@
 """Gridmoor next to the toolkit's floor: start-up, idle, paint and memory,
 measured side by side in one run, printed as one table of ratios.
 
-    bench/run-all.py BUILD_DIR [--quick] [--markdown]
+    bench/run-all.py BUILD_DIR [--quick] [--markdown] [--json FILE]
 
 Every program runs on an Xvfb of the script's own, with no window manager.
 Start-up: the watcher (first_paint) launches the game and the empty floor
 frame in turn, interleaved, and times each from the launch to the moment its
 window shows its complete first picture. Memory: the two started side by
-side, each on a server of its own, their proportional set sizes read at one
-moment, a second and a half after both first paints. Idle: the game and the
-idle floor run at once, each on its own X server, and the CPU time of each
-process and of its server is read over 60 s. Paint and decoding:
+side, each on a server of its own, their private (dirty) and proportional
+sizes read at one moment, a second and a half after both first paints. Idle:
+the game and the idle floor run at once, each on its own X server, and the
+CPU time of each process and of its server is read over 60 s. Start-up and
+idle are measured at scale 1 and again at scale 2 (GDK_SCALE=2 on a
+2560 x 1600 screen), the floor at the same scale. Paint and decoding:
 floor_benchmarks, with repetitions interleaved at random. Growth:
 memory_soak's hour of simulated play.
 
@@ -31,15 +33,24 @@ import time
 
 STARTUP_FLOOR_RGB = "336699"  # bench/FloorColours.h
 IDLE_FLOOR_RGB = "996633"
+# What is read of each process's memory, from /proc/PID/smaps_rollup. Private
+# dirty pages are what the process alone costs the system: its heap, its
+# pixels and the pages of its own it wrote; PSS also shares out the libraries.
+MEMORY_FIELDS = {"pss_kib": "Pss:", "rss_kib": "Rss:", "private_dirty_kib": "Private_Dirty:",
+                 "anonymous_kib": "Anonymous:"}
 
 
 class XServer:
-    """An Xvfb of our own; -displayfd picks a free display number."""
+    """An Xvfb of our own; -displayfd picks a free display number. At scale 2
+    it is a 2560 x 1600 screen, and the programs started on it draw at 2x
+    (GDK_SCALE), as on a 2x laptop."""
 
-    def __init__(self):
+    def __init__(self, scale=1):
+        self.scale = scale
         read_end, write_end = os.pipe()
+        screen = "1280x1024x24" if scale == 1 else "2560x1600x24"
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -51,8 +62,9 @@ class XServer:
         self.pid = self.process.pid
 
     def env(self):
-        env = dict(os.environ, DISPLAY=self.display, GDK_BACKEND="x11")
-        env.pop("WAYLAND_DISPLAY", None)
+        env = dict(os.environ, DISPLAY=self.display, GDK_BACKEND="x11", GDK_SCALE=str(self.scale))
+        for name in ("WAYLAND_DISPLAY", "GDK_DPI_SCALE"):
+            env.pop(name, None)
         return env
 
     def stop(self):
@@ -95,23 +107,33 @@ class Bench:
         self.results = {}
 
     def watch(self, server, program_args, expected, settle=None, idle=None):
-        command = [self.bin("first_paint")] + expected
+        command = [self.bin("first_paint"), "--scale", str(server.scale)] + expected
         if settle is not None:
             command += ["--settle", str(settle)]
         if idle is not None:
             command += ["--idle", str(idle), "--server-pid", str(server.pid)]
         return parse_pairs(run(command + ["--"] + program_args, env=server.env()))
 
-    def game_pictures(self):
+    def game_pictures(self, scale=1):
+        """The game's first pictures at that scale, composed by the game's own
+        code on a server of that scale, made once."""
+        folder = os.path.join(self.scratch, f"{scale}x")
+        if not os.path.isdir(folder):
+            os.makedirs(folder)
+            server = XServer(scale)
+            try:
+                run([self.bin("first_picture"), folder], env=server.env())
+            finally:
+                server.stop()
         return [arg for n in range(4)
-                for arg in ("--reference", os.path.join(self.scratch, f"first-{n}.ppm"))]
+                for arg in ("--reference", os.path.join(folder, f"first-{n}.ppm"))]
 
-    def startup(self, launches):
-        server = XServer()
+    def startup(self, launches, scale=1):
+        server = XServer(scale)
+        suffix = "" if scale == 1 else f"_{scale}x"
         try:
-            run([self.bin("first_picture"), self.scratch], env=server.env())
             programs = {
-                "game": ([self.game], self.game_pictures()),
+                "game": ([self.game], self.game_pictures(scale)),
                 "floor": ([self.bin("floor_startup")], ["--solid", STARTUP_FLOOR_RGB]),
             }
             samples = {name: [] for name in programs}
@@ -123,14 +145,14 @@ class Bench:
                 for name in order:
                     args, expected = programs[name]
                     samples[name].append(self.watch(server, args, expected))
-                    progress(f"start-up {i + 1}/{launches} {name}: "
+                    progress(f"start-up at {scale}x {i + 1}/{launches} {name}: "
                              f"{samples[name][-1]['paint_ms']:.0f} ms")
         finally:
             server.stop()
         for name, runs in samples.items():
-            self.results[f"startup_{name}"] = {
+            self.results[f"startup_{name}{suffix}"] = {
                 key: statistics.median(r[key] for r in runs) for key in ("map_ms", "paint_ms")}
-            self.results[f"startup_{name}"]["launches"] = len(runs)
+            self.results[f"startup_{name}{suffix}"]["launches"] = len(runs)
 
     def memory(self, rounds):
         """Both programs at once, each on a server of its own (so that neither
@@ -139,7 +161,6 @@ class Bench:
         the libraries depends on who else maps them at that moment."""
         servers = [XServer(), XServer()]
         try:
-            run([self.bin("first_picture"), self.scratch], env=servers[0].env())
             pairs = []
             # The first pair only warms the file caches.
             for i in range(rounds + 1):
@@ -148,7 +169,7 @@ class Bench:
                 for name, server, args, expected in (
                         ("game", servers[0], [self.game], self.game_pictures()),
                         ("floor", servers[1], [self.bin("floor_startup")], ["--solid", STARTUP_FLOOR_RGB])):
-                    command = [self.bin("first_paint")] + expected + ["--hold", "--"] + args
+                    command = [self.bin("first_paint"), "--scale", "1"] + expected + ["--hold", "--"] + args
                     watchers[name] = subprocess.Popen(command, env=server.env(), stdin=subprocess.PIPE,
                                                       stdout=subprocess.PIPE, text=True)
                 pids = {}
@@ -158,7 +179,7 @@ class Bench:
                         raise SystemExit(f"run-all: memory measurement of {name} failed")
                     pids[name] = int(parse_pairs(line)["pid"])
                 time.sleep(1.5)
-                pair = {name: {"pss_kib": rollup_kib(pid, "Pss:"), "rss_kib": rollup_kib(pid, "Rss:")}
+                pair = {name: {key: rollup_kib(pid, field) for key, field in MEMORY_FIELDS.items()}
                         for name, pid in pids.items()}
                 for watcher in watchers.values():
                     watcher.stdin.close()
@@ -170,33 +191,35 @@ class Bench:
                 server.stop()
         for name in ("game", "floor"):
             self.results[f"memory_{name}"] = {
-                key: statistics.median(p[name][key] for p in pairs) for key in ("pss_kib", "rss_kib")}
-        self.results["memory_extra_pss_kib"] = statistics.median(
-            p["game"]["pss_kib"] - p["floor"]["pss_kib"] for p in pairs)
+                key: statistics.median(p[name][key] for p in pairs) for key in MEMORY_FIELDS}
+        for key in ("pss_kib", "private_dirty_kib"):
+            self.results[f"memory_extra_{key}"] = statistics.median(
+                p["game"][key] - p["floor"][key] for p in pairs)
         self.results["memory_rounds"] = rounds
 
-    def idle(self, seconds):
-        servers = [XServer(), XServer()]
+    def idle(self, seconds, scale=1):
+        servers = [XServer(scale), XServer(scale)]
+        suffix = "" if scale == 1 else f"_{scale}x"
         try:
             programs = [
-                ("game", servers[0], [self.game], self.game_pictures()),
+                ("game", servers[0], [self.game], self.game_pictures(scale)),
                 ("floor", servers[1], [self.bin("floor_idle")], ["--solid", IDLE_FLOOR_RGB]),
             ]
             # Both at once, so both see the same machine.
             running = []
             for name, server, args, expected in programs:
-                command = [self.bin("first_paint")] + expected + [
+                command = [self.bin("first_paint"), "--scale", str(scale)] + expected + [
                     "--settle", "1", "--idle", str(seconds), "--server-pid", str(server.pid),
                     "--"] + args
                 running.append((name, subprocess.Popen(
                     command, env=server.env(), stdout=subprocess.PIPE, text=True)))
-            progress(f"idle: {seconds} s with no input")
+            progress(f"idle at {scale}x: {seconds} s with no input")
             for name, process in running:
                 out, _ = process.communicate()
                 if process.returncode != 0:
                     raise SystemExit(f"run-all: idle measurement of {name} failed")
                 r = parse_pairs(out)
-                self.results[f"idle_{name}"] = {
+                self.results[f"idle_{name}{suffix}"] = {
                     "cpu_ms": r["cpu_ms"], "server_cpu_ms": r["server_cpu_ms"],
                     "total_ms": r["cpu_ms"] + r["server_cpu_ms"], "seconds": seconds}
         finally:
@@ -272,20 +295,26 @@ def table(r):
     def met(ok):
         return "met" if ok else "NOT MET"
 
-    g, f = r["startup_game"], r["startup_floor"]
-    ratio = g["paint_ms"] / f["paint_ms"]
-    row(f"Start-up: launch to first complete paint (median of {g['launches']})",
-        f"{g['paint_ms']:.1f} ms", f"{f['paint_ms']:.1f} ms", f"{ratio:.2f} x", "<= 1.2 x",
-        met(ratio <= 1.2))
-    row("  of which: launch to window mapped", f"{g['map_ms']:.1f} ms", f"{f['map_ms']:.1f} ms",
-        f"{g['map_ms'] / f['map_ms']:.2f} x", "", "")
+    for suffix, scale, goal in (("", 1, 1.2), ("_2x", 2, 1.3)):
+        if f"startup_game{suffix}" not in r:
+            continue
+        g, f = r[f"startup_game{suffix}"], r[f"startup_floor{suffix}"]
+        ratio = g["paint_ms"] / f["paint_ms"]
+        row(f"Start-up at {scale}x: launch to first complete paint (median of {g['launches']})",
+            f"{g['paint_ms']:.1f} ms", f"{f['paint_ms']:.1f} ms", f"{ratio:.2f} x", f"<= {goal} x",
+            met(ratio <= goal))
+        row("  of which: launch to window mapped", f"{g['map_ms']:.1f} ms", f"{f['map_ms']:.1f} ms",
+            f"{g['map_ms'] / f['map_ms']:.2f} x", "", "")
 
-    g, f = r["idle_game"], r["idle_floor"]
-    ratio = g["total_ms"] / f["total_ms"]
-    row(f"Idle CPU over {g['seconds']:.0f} s, process + X server",
-        f"{g['total_ms']:.0f} ms ({g['cpu_ms']:.0f} + {g['server_cpu_ms']:.0f})",
-        f"{f['total_ms']:.0f} ms ({f['cpu_ms']:.0f} + {f['server_cpu_ms']:.0f})",
-        f"{ratio:.2f} x", "<= 1.5 x", met(ratio <= 1.5))
+    for suffix, scale in (("", 1), ("_2x", 2)):
+        if f"idle_game{suffix}" not in r:
+            continue
+        g, f = r[f"idle_game{suffix}"], r[f"idle_floor{suffix}"]
+        ratio = g["total_ms"] / f["total_ms"]
+        row(f"Idle CPU at {scale}x over {g['seconds']:.0f} s, process + X server",
+            f"{g['total_ms']:.0f} ms ({g['cpu_ms']:.0f} + {g['server_cpu_ms']:.0f})",
+            f"{f['total_ms']:.0f} ms ({f['cpu_ms']:.0f} + {f['server_cpu_ms']:.0f})",
+            f"{ratio:.2f} x", "<= 1.0 x", met(ratio <= 1.0))
 
     floor = r["BM_PaintBackgroundAlone"]["real_us"]
     for name, label, goal in (("BM_Paint/MidGame", "mid-game", 2), ("BM_Paint/WorstCase", "worst case", 4)):
@@ -301,10 +330,14 @@ def table(r):
             f"{floor:.0f} us", f"{t / floor:.2f} x", "", "")
 
     g, f = r["memory_game"], r["memory_floor"]
-    extra = r["memory_extra_pss_kib"] / 1024
-    row(f"Memory after start-up, proportional (PSS; side by side, median of {r['memory_rounds']})",
-        f"{g['pss_kib'] / 1024:.1f} MiB", f"{f['pss_kib'] / 1024:.1f} MiB", f"{extra:+.1f} MiB",
-        "<= floor + 6 MiB", met(extra <= 6))
+    extra = r["memory_extra_private_dirty_kib"] / 1024
+    row(f"Memory after start-up, private (dirty; side by side, median of {r['memory_rounds']})",
+        f"{g['private_dirty_kib'] / 1024:.1f} MiB", f"{f['private_dirty_kib'] / 1024:.1f} MiB",
+        f"{extra:+.1f} MiB", "<= floor + 5 MiB", met(extra <= 5))
+    row("  of which anonymous", f"{g['anonymous_kib'] / 1024:.1f} MiB", f"{f['anonymous_kib'] / 1024:.1f} MiB",
+        f"{(g['anonymous_kib'] - f['anonymous_kib']) / 1024:+.1f} MiB", "", "")
+    row("Memory after start-up, proportional (PSS)", f"{g['pss_kib'] / 1024:.1f} MiB",
+        f"{f['pss_kib'] / 1024:.1f} MiB", f"{r['memory_extra_pss_kib'] / 1024:+.1f} MiB", "", "")
     row("Memory after start-up, resident (RSS)", f"{g['rss_kib'] / 1024:.1f} MiB",
         f"{f['rss_kib'] / 1024:.1f} MiB", f"{(g['rss_kib'] - f['rss_kib']) / 1024:+.1f} MiB", "", "")
 
@@ -319,9 +352,10 @@ def table(r):
         f"heap {heap:+.0f} KiB, own pages {anon:+.0f} KiB, RSS {rss:+.0f} KiB", "", "",
         "no growth", met(heap <= 256 and anon <= 256))
 
-    d, t = r["BM_DecodeOurs/0"], r["BM_DecodeToolkit/0"]
-    row("XPM decode of the 640 x 480 background (CPU)", f"{d['cpu_us'] / 1000:.2f} ms",
-        f"{t['cpu_us'] / 1000:.2f} ms (toolkit's reader)", f"{d['cpu_us'] / t['cpu_us']:.3f} x", "", "")
+    if "BM_DecodeOurs/0" in r and "BM_DecodeToolkit/0" in r:
+        d, t = r["BM_DecodeOurs/0"], r["BM_DecodeToolkit/0"]
+        row("XPM decode of the 640 x 480 background (CPU)", f"{d['cpu_us'] / 1000:.2f} ms",
+            f"{t['cpu_us'] / 1000:.2f} ms (toolkit's reader)", f"{d['cpu_us'] / t['cpu_us']:.3f} x", "", "")
 
     for level in ("Easy", "Medium", "Hard"):
         b = r[f"BM_Solve{level}Bank"]
@@ -356,9 +390,11 @@ def main():
     bench = Bench(os.path.abspath(options.build), options.quick)
     started = time.time()
     try:
-        bench.startup(5 if options.quick else 15)
+        for scale in (1, 2):
+            bench.startup(5 if options.quick else 15, scale)
         bench.memory(3 if options.quick else 7)
-        bench.idle(10 if options.quick else 60)
+        for scale in (1, 2):
+            bench.idle(10 if options.quick else 60, scale)
         bench.benchmarks(3 if options.quick else 7)
         bench.soak()
         bench.banks()
