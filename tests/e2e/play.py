@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays the first Easy game of the built program with real input.
 
-Usage: play.py --game GAME --source SOURCE_DIR --site-url URL [--shots DIR]
+Usage: play.py --game GAME --source SOURCE_DIR --site-url URL [--shots DIR] [--scale 2]
 
 Starts the game on an X display of its own (Xvfb) managed by openbox, as on
 a player's desktop, and drives it with xdotool: real pointer moves, button
@@ -18,6 +18,11 @@ with no click in between.
 The web links are caught by a stub browser: a desktop entry made the
 default handler for http and https in a private XDG configuration, so the
 game's real launch path runs and the URL lands in a file.
+
+With --scale 2 the display is a 2x screen (GDK_SCALE=2): the window is
+1280 x 960 device pixels and shows the 2x pictures of art/*@2x.png. Layout
+stays in the game's 640 x 480 logical pixels; every point moved to or read
+is converted to device pixels, where the X server and xdotool work.
 
 With --shots, a PNG of the screen is saved after every step. On a failure
 the last screen is saved as e2e-failure.png in the working directory.
@@ -36,8 +41,9 @@ import time
 import zlib
 
 DEADLINE = 20.0  # seconds for any one effect; generous for a loaded machine
-SCREEN_W, SCREEN_H = 800, 600
+SCREENS = {1: (800, 600), 2: (2560, 1600)}  # device pixels of the display at each scale
 NEUTRAL = (430, 470)  # over no item, cell or picker square
+TOP_BAR = (0, 0, 639, 74)  # the level items above the board: plain background unless hovered
 
 
 class Failure(Exception):
@@ -109,11 +115,95 @@ def load_xpm(path):
     return Picture(width, height, *(bytes(p) for p in planes))
 
 
-def differing(a, b, x0, y0, x1, y1, ax=0, ay=0, tolerance=60):
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def paeth(left, up, up_left):
+    estimate = left + up - up_left
+    near_left, near_up, near_up_left = abs(estimate - left), abs(estimate - up), abs(estimate - up_left)
+    if near_left <= near_up and near_left <= near_up_left:
+        return left
+    return up if near_up <= near_up_left else up_left
+
+
+def unfilter(kind, line, previous, path):
+    """Undoes one scan line's filter in place; 3 bytes a pixel."""
+    if kind == 0:
+        return
+    if kind == 2:
+        line[:] = bytes((a + b) & 0xFF for a, b in zip(line, previous))
+        return
+    if kind not in (1, 3, 4):
+        raise Failure(f"{path}: unknown filter type {kind}")
+    for i in range(len(line)):
+        left = line[i - 3] if i >= 3 else 0
+        if kind == 1:
+            line[i] = (line[i] + left) & 0xFF
+        elif kind == 3:
+            line[i] = (line[i] + (left + previous[i]) // 2) & 0xFF
+        else:
+            up_left = previous[i - 3] if i >= 3 else 0
+            line[i] = (line[i] + paeth(left, previous[i], up_left)) & 0xFF
+
+
+def load_png(path):
+    """A committed 2x picture, decoded. Only what artgen writes is read:
+    8-bit RGB, not interlaced; anything else is refused, not guessed at."""
+    data = open(path, "rb").read()
+    if data[:8] != PNG_SIGNATURE:
+        raise Failure(f"{path}: not a PNG file")
+    header, compressed, at = None, [], 8
+    while True:
+        if at + 12 > len(data):
+            raise Failure(f"{path}: ends before its IEND chunk")
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        (crc,) = struct.unpack(">I", data[at + 8 + length:at + 12 + length])
+        if zlib.crc32(kind + body) & 0xFFFFFFFF != crc:
+            raise Failure(f"{path}: {kind.decode('latin-1')} chunk fails its CRC")
+        at += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            compressed.append(body)
+        elif kind == b"IEND":
+            break
+        elif not kind[0] & 0x20:  # a critical chunk this reader does not know, such as a palette
+            raise Failure(f"{path}: unexpected {kind.decode('latin-1')} chunk")
+    if header is None:
+        raise Failure(f"{path}: no IHDR chunk")
+    width, height, depth, colour_type, compression, filter_method, interlace = header
+    if (depth, colour_type, compression, filter_method, interlace) != (8, 2, 0, 0, 0):
+        raise Failure(f"{path}: {depth}-bit, colour type {colour_type}, interlace {interlace}; "
+                      "expected 8-bit RGB, not interlaced")
+    raw = zlib.decompress(b"".join(compressed))
+    stride = 3 * width
+    if len(raw) != height * (stride + 1):
+        raise Failure(f"{path}: {len(raw)} bytes of scan lines for {width} x {height}")
+    pixels = bytearray()
+    previous = bytes(stride)
+    for y in range(height):
+        start = y * (stride + 1)
+        line = bytearray(raw[start + 1:start + 1 + stride])
+        unfilter(raw[start], line, previous, path)
+        pixels += line
+        previous = line
+    return Picture(width, height, bytes(pixels[0::3]), bytes(pixels[1::3]), bytes(pixels[2::3]))
+
+
+def differing(a, b, x0, y0, x1, y1, ax=0, ay=0, tolerance=60, scale=1):
     """Pixels of a's box x0..x1, y0..y1 (inclusive) that differ from b's box
-    at the same place shifted by (ax, ay) in any channel by more than tolerance."""
+    at the same place shifted by (ax, ay) in any channel by more than tolerance.
+    The box and shift are logical; pictures and the count are in device pixels."""
+    x0, y0, x1, y1 = x0 * scale, y0 * scale, x1 * scale + scale - 1, y1 * scale + scale - 1
+    ax, ay = ax * scale, ay * scale
     count = 0
     for y in range(y0, y1 + 1):
+        # Rows that match byte for byte, most of them, need no pixel loop.
+        if all(pa[y * a.width + x0:y * a.width + x1 + 1] ==
+               pb[(y + ay) * b.width + x0 + ax:(y + ay) * b.width + x1 + ax + 1]
+               for pa, pb in zip(a.planes, b.planes)):
+            continue
         for x in range(x0, x1 + 1):
             pa, pb = a.rgb(x, y), b.rgb(x + ax, y + ay)
             if max(abs(pa[c] - pb[c]) for c in range(3)) > tolerance:
@@ -135,16 +225,27 @@ def dark(pixel, limit=60):
     return max(pixel) < limit
 
 
+def dark_at(picture, x, y, scale):
+    """Whether the logical pixel (x, y) is dark in every device pixel of it:
+    a 1-pixel line must come out as a crisp scale-wide one."""
+    return all(dark(picture.rgb(scale * x + dx, scale * y + dy)) for dx in range(scale) for dy in range(scale))
+
+
 # ---------------------------------------------------------------- the display
 
 
 class Desktop:
-    def __init__(self, workdir):
+    """A display of its own with openbox; at scale 2 a 2x screen, whose GTK
+    programs draw at twice their logical size."""
+
+    def __init__(self, workdir, scale=1):
         self.workdir = workdir
+        self.scale = scale
         self.processes = []
+        width, height = SCREENS[scale]
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-noreset",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-noreset",
              "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         self.processes.append(self.xvfb)
         os.close(write_end)
@@ -152,8 +253,10 @@ class Desktop:
             number = numbers.readline().strip()
         if not number:
             raise Failure("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=f":{number}", GDK_BACKEND="x11")
-        self.env.pop("WAYLAND_DISPLAY", None)
+        # The scale is the test's, not that of the desktop it was started from.
+        self.env = dict(os.environ, DISPLAY=f":{number}", GDK_BACKEND="x11", GDK_SCALE=str(scale))
+        for name in ("WAYLAND_DISPLAY", "GDK_DPI_SCALE"):
+            self.env.pop(name, None)
         ready = os.path.join(workdir, "openbox-ready")
         self.processes.append(subprocess.Popen(
             ["openbox", "--sm-disable", "--startup", f"touch {ready}"], env=self.env,
@@ -168,6 +271,8 @@ class Desktop:
         self.x11.XTranslateCoordinates.argtypes = [
             ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
             ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
+        self.x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + \
+            [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
         self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         # Xlib's own handler ends the process on an error, such as asking
         # after the window of a game that has just ended; note it instead.
@@ -201,6 +306,19 @@ class Desktop:
         if not on_screen or self.x11_errors:
             raise Failure(f"window {window} is not on the screen")
         return x.value, y.value
+
+    def window_size(self, window):
+        """A window's width and height in device pixels, asked of the X server."""
+        root = ctypes.c_ulong()
+        x, y = ctypes.c_int(), ctypes.c_int()
+        width, height, border, depth = (ctypes.c_uint() for _ in range(4))
+        self.x11_errors.clear()
+        found = self.x11.XGetGeometry(self.display, int(window), ctypes.byref(root), ctypes.byref(x), ctypes.byref(y),
+                                      ctypes.byref(width), ctypes.byref(height), ctypes.byref(border),
+                                      ctypes.byref(depth))
+        if not found or self.x11_errors:
+            raise Failure(f"window {window} has no geometry")
+        return width.value, height.value
 
     def grab(self, window=None):
         """The whole screen, or one window, as the X server holds it now."""
@@ -257,14 +375,24 @@ def picker_rect(k):
 class Game:
     def __init__(self, desktop, executable, source_dir, home, shots_dir):
         self.desktop = desktop
+        self.scale = desktop.scale
         self.shots_dir = shots_dir
         self.shot_number = 0
         self.last_screen = None
         art = os.path.join(source_dir, "art")
-        self.background = load_xpm(os.path.join(art, "bg.xpm"))
-        self.paused_screen = load_xpm(os.path.join(art, "paused-bg.xpm"))
-        self.help_page = load_xpm(os.path.join(art, "help.xpm"))
-        self.easy_caption = load_xpm(os.path.join(art, "easy-level.xpm"))
+
+        def picture(name):
+            if self.scale == 1:
+                return load_xpm(os.path.join(art, f"{name}.xpm"))
+            return load_png(os.path.join(art, f"{name}@{self.scale}x.png"))
+
+        self.background = picture("bg")
+        self.paused_screen = picture("paused-bg")
+        self.help_page = picture("help")
+        self.easy_caption = picture("easy-level")
+        for which in (self.background, self.paused_screen, self.help_page):
+            if (which.width, which.height) != (640 * self.scale, 480 * self.scale):
+                raise Failure(f"a screen picture is {which.width} x {which.height} at scale {self.scale}")
 
         env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
                "XDG_DATA_HOME": os.path.join(home, "data"), "XDG_CACHE_HOME": os.path.join(home, "cache")}
@@ -281,7 +409,10 @@ class Game:
         wait_until("the game window", found)
         self.origin = None
         wait_until("the game window to settle and show its background", self.locate)
-        log(f"game window {self.window}, client area at {self.origin}")
+        size = desktop.window_size(self.window)
+        if size != (640 * self.scale, 480 * self.scale):
+            raise Failure(f"the window is {size[0]} x {size[1]} device pixels at scale {self.scale}")
+        log(f"game window {self.window}, {size[0]} x {size[1]}, client area at {self.origin}")
 
     def locate(self):
         """Finds the client area's top-left on the screen. The window moves
@@ -290,16 +421,16 @@ class Game:
         origin = self.desktop.window_origin(self.window)
         settled = origin == self.origin
         self.origin = origin
-        return settled and differing(self.screen(), self.background, 0, 0, 80, 60, tolerance=0) == 0
+        return settled and self.differing(self.screen(), self.background, 0, 0, 80, 60, tolerance=0) == 0
 
-    # What is on the screen now, as the 640 x 480 client area. The place is
-    # asked for each time: on a loaded machine the move after opening can
-    # come after the window has already stood still and painted.
+    # What is on the screen now, as the client area in device pixels. The
+    # place is asked for each time: on a loaded machine the move after
+    # opening can come after the window has already stood still and painted.
     def screen(self):
         self.origin = self.desktop.window_origin(self.window)
         whole = self.desktop.grab()
         self.last_screen = whole
-        return whole.crop(self.origin[0], self.origin[1], 640, 480)
+        return whole.crop(self.origin[0], self.origin[1], 640 * self.scale, 480 * self.scale)
 
     def wait_for(self, what, condition):
         state = {}
@@ -320,10 +451,12 @@ class Game:
             self.last_screen.save_png(os.path.join(self.shots_dir, f"{self.shot_number:02d}-{name}.png"))
 
     # Input. A pointer that jumps and moves again at once can lose the second
-    # motion, so every move is two moves a little apart.
+    # motion, so every move is two moves a little apart. A logical point is
+    # aimed at the middle of its device pixels.
     def move(self, x, y):
-        self.desktop.xdotool("mousemove", "--window", self.window, x - 2, y - 1)
-        self.desktop.xdotool("mousemove", "--window", self.window, x, y)
+        for px, py in ((x - 2, y - 1), (x, y)):
+            self.desktop.xdotool("mousemove", "--window", self.window, self.scale * px + self.scale // 2,
+                                 self.scale * py + self.scale // 2)
 
     def click(self):
         self.desktop.xdotool("click", "1")
@@ -335,42 +468,68 @@ class Game:
         ids = self.desktop.xdotool("getactivewindow")
         return ids[0] if ids else None
 
-    # Reading the game screen. Cells that show nothing look exactly like the
-    # background, so every check compares with it.
+    # Reading the game screen, at logical points. Cells that show nothing
+    # look exactly like the background, so every check compares with it. A
+    # mark covers scale x scale device pixels for each logical one, so the
+    # counts of differing pixels grow by that much.
+    def differing(self, screen, picture, *box, **options):
+        return differing(screen, picture, *box, scale=self.scale, **options)
+
     def shows_digit(self, screen, cell):
         x, y = cell_rect(cell)
-        return differing(screen, self.background, x + 12, y + 8, x + 32, y + 30) >= 8
+        return self.differing(screen, self.background, x + 12, y + 8, x + 32, y + 30) >= 8 * self.scale**2
 
     def shows_pencil_mark(self, screen, cell, k):
         x, y = cell_rect(cell)
         x += 7 + 10 * (k % 3)
         y += 3 + 10 * (k // 3)
-        return differing(screen, self.background, x, y, x + 8, y + 9) >= 3
+        return self.differing(screen, self.background, x, y, x + 8, y + 9) >= 3 * self.scale**2
+
+    def all_dark(self, screen, points):
+        return all(dark_at(screen, x, y, self.scale) for x, y in points)
 
     def cell_hovered(self, screen, cell):
         x, y = cell_rect(cell)
-        return all(dark(screen.rgb(px, py)) for px, py in ((x + 20, y), (x, y + 20), (x + 39, y + 20)))
+        return self.all_dark(screen, ((x + 20, y), (x, y + 20), (x + 39, y + 20)))
 
     def picker_hovered(self, screen, k):
         x, y = picker_rect(k)
-        return all(dark(screen.rgb(px, py)) for px, py in ((x + 14, y + 2), (x + 2, y + 14)))
+        return self.all_dark(screen, ((x + 14, y + 2), (x + 2, y + 14)))
 
     def bar_under(self, screen, cell):
         x, y = cell_rect(cell)
-        return all(dark(screen.rgb(x + dx, y + dy)) for dx in (11, 20, 29) for dy in (35, 36))
+        return self.all_dark(screen, [(x + dx, y + dy) for dx in (11, 20, 29) for dy in (35, 36)])
 
     def underlined(self, screen, x1, x2, y, picture=None):
         picture = picture or self.background
-        inside = range(x1 + 2, x2 - 1)
-        return all(dark(screen.rgb(x, y)) for x in inside) and not all(dark(picture.rgb(x, y)) for x in inside)
+        inside = [(x, y) for x in range(x1 + 2, x2 - 1)]
+        return self.all_dark(screen, inside) and not self.all_dark(picture, inside)
 
     def caption_is_easy(self, screen):
-        return differing(screen, self.easy_caption, 473, 148, 582, 164, -473, -148, tolerance=8) == 0
+        return self.differing(screen, self.easy_caption, 473, 148, 582, 164, -473, -148, tolerance=8) == 0
+
+    def top_bar_plain(self, screen):
+        return self.differing(screen, self.background, *TOP_BAR, tolerance=0) == 0
+
+    def differs_from_help_page(self, screen):
+        return count_differences(screen, self.help_page) > 10000 * self.scale**2
 
     # Steps made of the above.
+    def underline_rows(self, screen, x1, x2, y):
+        """Device rows near logical row y that are dark all along the
+        underline: where a line drawn a little off its place went."""
+        inside = range(self.scale * (x1 + 2), self.scale * (x2 - 1))
+        near = range(self.scale * (y - 1), self.scale * (y + 2))
+        return [row for row in near if all(dark(screen.rgb(x, row)) for x in inside)]
+
     def press_item(self, name, x, y, underline, picture=None):
         self.move(x, y)
-        self.wait_for(f"{name} underlined", lambda s: self.underlined(s, *underline, picture=picture))
+        try:
+            self.wait_for(f"{name} underlined", lambda s: self.underlined(s, *underline, picture=picture))
+        except Failure as failure:
+            rows = self.underline_rows(self.screen(), *underline)
+            wanted = [self.scale * underline[2] + i for i in range(self.scale)]
+            raise Failure(f"{failure}: device rows {wanted} should be dark, dark rows near them: {rows}") from None
         self.click()
 
     def select_cell(self, cell):
@@ -429,6 +588,8 @@ def play(game, puzzle, solution, urls_file):
         game.shows_digit(s, i) == (puzzle[i] != 0) for i in range(81)))
     if not game.caption_is_easy(screen):
         raise Failure("the level caption is not Easy")
+    if not game.top_bar_plain(screen):
+        raise Failure("the level items above the board differ from the background picture")
     if game.active_window() != game.window:
         raise Failure("the game window does not have the focus when it opens")
 
@@ -442,7 +603,7 @@ def play(game, puzzle, solution, urls_file):
     wait_until("the update page to open", lambda: len(open(urls_file).read().split()) == 2)
     game.press_item("Back to Game", 200, 440, (189, 284, 450), game.help_page)
     game.move(*NEUTRAL)
-    game.wait_for("the game screen again", lambda s: count_differences(s, game.help_page) > 10000 and
+    game.wait_for("the game screen again", lambda s: game.differs_from_help_page(s) and
                   game.shows_digit(s, [i for i in range(81) if puzzle[i]][0]))
 
     # A digit typed into a cell.
@@ -514,7 +675,7 @@ def play(game, puzzle, solution, urls_file):
     return urls
 
 
-def e2e_arguments(description):
+def e2e_arguments(description, with_scale=False):
     """The command line every end-to-end script takes, once the tools it
     drives the desktop with are known to be there."""
     parser = argparse.ArgumentParser(description=description)
@@ -522,6 +683,9 @@ def e2e_arguments(description):
     parser.add_argument("--source", required=True, help="the source tree, for the artwork and the bank")
     parser.add_argument("--site-url", required=True, help="the SiteUrl the game was built with")
     parser.add_argument("--shots", help="save a PNG of the screen after every step here")
+    if with_scale:
+        parser.add_argument("--scale", type=int, choices=sorted(SCREENS), default=1,
+                            help="the display's content scale (GDK_SCALE)")
     args = parser.parse_args()
     missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xwd") if not shutil.which(tool)]
     if missing:
@@ -546,7 +710,8 @@ def close_like_a_person(game):
 
 
 def main():
-    args, executable, source_dir = e2e_arguments("Plays Gridmoor's first Easy game with real input.")
+    args, executable, source_dir = e2e_arguments("Plays Gridmoor's first Easy game with real input.",
+                                                 with_scale=True)
     shots_dir = os.path.abspath(args.shots) if args.shots else None
     if shots_dir:
         os.makedirs(shots_dir, exist_ok=True)
@@ -570,7 +735,7 @@ def main():
 
     desktop = game = None
     try:
-        desktop = Desktop(workdir)
+        desktop = Desktop(workdir, args.scale)
         game = Game(desktop, executable, source_dir, home, shots_dir)
         urls = play(game, puzzle, solution, urls_file)
         if urls != site_urls(args.site_url):
