@@ -25,7 +25,8 @@ stays in the game's 640 x 480 logical pixels; every point moved to or read
 is converted to device pixels, where the X server and xdotool work.
 
 With --shots, a PNG of the screen is saved after every step. On a failure
-the last screen is saved as e2e-failure.png in the working directory.
+the last screen is saved in the working directory as e2e-failure.png, or
+e2e-failure-2x.png at scale 2 so that runs side by side keep both.
 """
 
 import argparse
@@ -745,8 +746,9 @@ def main():
         log("the game closed cleanly; the whole game was played")
     except Failure as failure:
         if game and game.last_screen:
-            game.last_screen.save_png("e2e-failure.png")
-            print(f"screen at the failure: {os.path.abspath('e2e-failure.png')}")
+            picture = "e2e-failure.png" if args.scale == 1 else f"e2e-failure-{args.scale}x.png"
+            game.last_screen.save_png(picture)
+            print(f"screen at the failure: {os.path.abspath(picture)}")
         print(f"FAILED: {failure}", file=sys.stderr)
         return 1
     finally:
