@@ -8,6 +8,10 @@
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/mstream.h>
+#include <wx/rawbmp.h>
+
+#include <algorithm>
+#include <cstring>
 
 #include "Artwork.h"
 #include "SudokuCell.h"
@@ -69,16 +73,42 @@ const EmbeddedPng& pngOf(DrawState::Picture which)
 }
 
 // The 2x artwork, at 2x as drawn, at other scales smoothly resized from it.
-wxBitmap decodeScaled(const EmbeddedPng& png, double scale)
+// Needs no toolkit window: it may run on another thread.
+wxImage decodeScaled(const EmbeddedPng& png, double scale)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
     wxMemoryInputStream stream(png.data, png.size);
     wxImage image(stream, wxBITMAP_TYPE_PNG);
     if (scale != 2.0)
         image.Rescale(int(image.GetWidth() * scale / 2 + 0.5), int(image.GetHeight() * scale / 2 + 0.5),
                       wxIMAGE_QUALITY_HIGH);
+    return image;
+}
+
+// Row by row into the bitmap's own pixels where they are laid out as the
+// image's: the toolkit's own conversion goes pixel by pixel.
+wxBitmap toBitmap(const wxImage& image, double scale)
+{
+    using Format = wxNativePixelFormat;
+    wxBitmap bitmap;
+    if (Format::SizePixel == 3 && Format::RED == 0 && Format::GREEN == 1 && Format::BLUE == 2 &&
+        bitmap.Create(image.GetWidth(), image.GetHeight(), 24)) {
+        wxNativePixelData pixels(bitmap);
+        if (pixels) {
+            auto* row = reinterpret_cast<unsigned char*>(pixels.GetPixels().m_ptr);
+            const std::size_t rowBytes = std::size_t(image.GetWidth()) * 3;
+            for (int y = 0; y < image.GetHeight(); ++y, row += pixels.GetRowStride())
+                std::memcpy(row, image.GetData() + y * rowBytes, rowBytes);
+            bitmap.SetScaleFactor(scale);
+            return bitmap;
+        }
+    }
     return wxBitmap(image, 24, scale);
+}
+
+void addPngHandler()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
 }
 
 unsigned markPattern(const SudokuFrame& frame, int cell)
@@ -130,6 +160,38 @@ double desktopFontScaling()
     void* screen = getScreen();
     const double dpi = screen ? getResolution(screen) : -1.0;
     return dpi > 0 ? dpi / 96.0 : 1.0;
+}
+
+namespace {
+
+// Fills with the DC's pen and brush set aside, and puts them back: the
+// layers after this one rely on the black pen and white brush.
+void fill(wxDC& dc, const wxRect& place, const wxColour& colour)
+{
+    const wxPen pen = dc.GetPen();
+    const wxBrush brush = dc.GetBrush();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRectangle(place);
+    dc.SetPen(pen);
+    dc.SetBrush(brush);
+}
+
+} // namespace
+
+void drawRow(wxDC& dc, int x1, int x2, int y)
+{
+    if (dc.GetContentScaleFactor() == 1.0)
+        return dc.DrawLine(x1, y, x2, y);
+    fill(dc, wxRect(wxPoint(std::min(x1, x2), y), wxPoint(std::max(x1, x2), y)), dc.GetPen().GetColour());
+}
+
+void drawBox(wxDC& dc, int x, int y, int width, int height)
+{
+    if (dc.GetContentScaleFactor() == 1.0)
+        return dc.DrawRectangle(x, y, width, height);
+    fill(dc, wxRect(x, y, width, height), dc.GetPen().GetColour());
+    fill(dc, wxRect(x + 1, y + 1, width - 2, height - 2), dc.GetBrush().GetColour());
 }
 
 int digitStyle(const SudokuFrame& frame, int cell)
@@ -202,7 +264,23 @@ std::vector<wxRect> Scene::changedPlaces(const Scene& before, const Scene& after
 DrawState::DrawState(SudokuFrame& frame, double scale, double fontScaling, bool reuseWork)
     : frame(frame), contentScale(scale), desktopFontScaling(fontScaling), reuseWork(reuseWork),
       styles(makeStyles(scale, fontScaling, reuseWork)), marks(styles[int(TextStyle::pencilMark)])
-{}
+{
+    for (TextStamps& style : styles)
+        style.holdStamps();
+    if (scale != 1.0) {
+        addPngHandler();
+        backgroundDecoding = std::async(std::launch::async, decodeScaled, bg_2x_png, scale);
+    }
+}
+
+void DrawState::composed()
+{
+    if (!stampsHeld)
+        return;
+    stampsHeld = false;
+    for (TextStamps& style : styles)
+        style.allowStamps();
+}
 
 const wxBitmap& DrawState::picture(Picture which)
 {
@@ -217,8 +295,14 @@ const wxBitmap& DrawState::picture(Picture which)
         }
     }
     wxBitmap& scaled = scaledPictures[std::size_t(which)];
-    if (!scaled.IsOk())
-        scaled = decodeScaled(pngOf(which), contentScale);
+    if (!scaled.IsOk()) {
+        if (which == Picture::background && backgroundDecoding.valid()) {
+            scaled = toBitmap(backgroundDecoding.get(), contentScale);
+        } else {
+            addPngHandler();
+            scaled = toBitmap(decodeScaled(pngOf(which), contentScale), contentScale);
+        }
+    }
     return scaled;
 }
 

@@ -2,6 +2,7 @@
 #define GRIDMOOR_DRAWSTATE_H
 
 #include <array>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,10 @@ public:
     TextStamps& style(TextStyle which) { return styles[int(which)]; }
     MarkPatterns& markPatterns() { return marks; }
 
+    // Called after each composition: the first one draws its texts directly,
+    // later ones through stamps.
+    void composed();
+
     // The scene last asked for on screen: what a repaint request compares
     // the frame's state with. Empty until the first full paint.
     std::unique_ptr<Scene> shown;
@@ -90,9 +95,21 @@ private:
     bool reuseWork;
     wxBitmap kept;
     std::array<wxBitmap, 6> scaledPictures;
+    // Above scale 1 the background's pixels, decoded on another thread while
+    // the rest of start-up runs.
+    std::future<wxImage> backgroundDecoding;
+    bool stampsHeld = true;
     std::vector<TextStamps> styles;
     MarkPatterns marks;
 };
+
+// DrawLine(x1, y, x2, y) with the DC's black one-pixel pen, and
+// DrawRectangle(x, y, width, height) with that pen and the white brush. At
+// scale 1 they are those very calls; above it the toolkit centres a line
+// half a device pixel off its logical pixel, so there they fill whole
+// device pixels instead, each logical pixel exactly.
+void drawRow(wxDC& dc, int x1, int x2, int y);
+void drawBox(wxDC& dc, int x, int y, int width, int height);
 
 // The TextStyle of the digit in a cell that shows one.
 int digitStyle(const SudokuFrame& frame, int cell);

@@ -71,7 +71,11 @@ void SudokuFrame::CreateGUIControls()
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     canvasWindow = new SudokuCanvas(this);
 
-    setWindowIcons();
+    // The 32 px icon for the first showing; every other size follows the
+    // first paint.
+    wxIcon icon;
+    icon.CopyFromBitmap(decodeXpmBitmap(icon_xpm));
+    SetIcon(icon);
 
     // Our own decoder makes the same images as the toolkit's XPM reader,
     // which would take most of the start-up time. The paused screen and the
@@ -80,6 +84,9 @@ void SudokuFrame::CreateGUIControls()
     easyLevelBitmap = decodeXpmBitmap(easy_level_xpm);
     mediumLevelBitmap = decodeXpmBitmap(medium_level_xpm);
     hardLevelBitmap = decodeXpmBitmap(hard_level_xpm);
+    // Made now, so that on a 2x screen its artwork decodes beside the rest
+    // of start-up.
+    ensureDrawState();
 }
 
 // Every size the art tool draws, so that a task bar of any scale finds a

@@ -57,6 +57,7 @@ public:
     // false: compose the straightforward way, keeping nothing (tests prove
     // the two ways equal).
     bool paintReusesWork = true;
+    bool hasIconBundle = false; // every size of the window icon set
 
     // Hover flags: the pointer is over that item. At most one is true.
     bool underlineHelp = false;
@@ -164,6 +165,8 @@ public:
     const wxBitmap& helpPicture();
     // The clock's text for puzzleTime.
     wxString puzzleTimeText() const;
+    // Every size of the window icon, for task bars of any scale.
+    void setWindowIcons();
     // The pointer's shape over the window.
     void showCursor(wxStockCursor cursor);
 
@@ -174,7 +177,6 @@ public:
 private:
     void recentreOnceDecorated(wxSizeEvent& event);
     void scaleChanged(wxDPIChangedEvent& event);
-    void setWindowIcons();
 
     wxDECLARE_EVENT_TABLE();
 };

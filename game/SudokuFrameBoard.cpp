@@ -33,7 +33,7 @@ void SudokuFrame::drawCellRollovers(wxMemoryDC& dc)
     if (cellRollover == -1)
         return;
     const SudokuCell& r = cellLookup[cellRollover];
-    dc.DrawRectangle(r.x, r.y, r.width, r.height);
+    drawBox(dc, r.x, r.y, r.width, r.height);
 }
 
 void SudokuFrame::drawSelectedCell(wxMemoryDC& dc)
@@ -41,8 +41,8 @@ void SudokuFrame::drawSelectedCell(wxMemoryDC& dc)
     if (selectedCell == -1 || !selectedBlinkOn)
         return;
     const SudokuCell& r = cellLookup[selectedCell];
-    dc.DrawLine(r.x + 10, r.y + 35, r.x + 30, r.y + 35);
-    dc.DrawLine(r.x + 10, r.y + 36, r.x + 30, r.y + 36);
+    drawRow(dc, r.x + 10, r.x + 30, r.y + 35);
+    drawRow(dc, r.x + 10, r.x + 30, r.y + 36);
 }
 
 void SudokuFrame::drawCurrentSudoku(wxMemoryDC& dc)
@@ -84,7 +84,7 @@ void SudokuFrame::drawPencilRollovers(wxMemoryDC& dc)
     if (paperRollover == -1 || selectedCell == -1)
         return;
     const SudokuCell& q = pencilMarkLookup[paperRollover];
-    dc.DrawRectangle(q.x + 2, q.y + 2, q.width, q.height);
+    drawBox(dc, q.x + 2, q.y + 2, q.width, q.height);
 }
 
 void SudokuFrame::drawCurrentPencilMarks(wxMemoryDC& dc)

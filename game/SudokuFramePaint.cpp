@@ -31,6 +31,11 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
         paintDC.Blit(r.x, r.y, r.width, r.height, &memoryDC, r.x, r.y, wxCOPY, false);
     }
     memoryDC.SelectObject(wxNullBitmap);
+    // The window's icon in every size waits until the first picture is out.
+    if (!hasIconBundle) {
+        hasIconBundle = true;
+        CallAfter(&SudokuFrame::setWindowIcons);
+    }
 }
 
 bool SudokuFrame::ensureDrawState()
@@ -84,6 +89,7 @@ wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
         composeScreen(dc);
         dc.DestroyClippingRegion();
     }
+    state.composed();
     return canvas;
 }
 

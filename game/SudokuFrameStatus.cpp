@@ -15,7 +15,7 @@ void drawFlaggedUnderlines(const SudokuFrame& frame, wxDC& dc, bool helpPage)
 {
     for (const TextItem& item : textItems)
         if (item.onHelpPage == helpPage && frame.*item.flag)
-            dc.DrawLine(item.left, item.y, item.right, item.y);
+            drawRow(dc, item.left, item.right, item.y);
 }
 
 } // namespace

@@ -29,6 +29,18 @@ TextStamps::TextStamps(const wxFont& font, const wxColour& colour, double scale,
     : textFont(font), textColour(colour), contentScale(scale), check(useStamps ? Check::notYet : Check::drawDirectly)
 {}
 
+void TextStamps::holdStamps()
+{
+    if (check == Check::notYet)
+        check = Check::held;
+}
+
+void TextStamps::allowStamps()
+{
+    if (check == Check::held)
+        check = Check::notYet;
+}
+
 // The DC rebuilds its text renderer on every font or colour change, so a run
 // of texts in one style changes nothing after the first.
 void TextStamps::drawDirectly(wxDC& dc, const wxString& text, int x, int y) const

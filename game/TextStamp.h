@@ -30,6 +30,11 @@ public:
     // useStamps false every text is drawn directly.
     TextStamps(const wxFont& font, const wxColour& colour, double scale, bool useStamps);
 
+    // Draws directly until allowStamps(): the first picture, on the way to
+    // the window's first showing, is not held up making stamps.
+    void holdStamps();
+    void allowStamps();
+
     // What SetFont, SetTextForeground and DrawText(text, x, y) draw. The DC
     // is left in this font and colour only when the text was drawn directly.
     void draw(wxDC& dc, const wxString& text, int x, int y);
@@ -58,7 +63,7 @@ private:
     wxFont textFont;
     wxColour textColour;
     double contentScale;
-    enum class Check { notYet, stampsMatch, drawDirectly } check;
+    enum class Check { notYet, stampsMatch, drawDirectly, held } check;
     bool stamped = false;
     // Single characters are kept for good; of longer texts (the clock) only
     // the latest, so that a running clock adds nothing.

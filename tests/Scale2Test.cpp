@@ -133,11 +133,54 @@ TEST_F(Scale2, TextsAreDrawnAtDeviceResolution)
                           cellLookup[3].x + pencilMarkSudokuCellLookup[k].x,
                           cellLookup[3].y + pencilMarkSudokuCellLookup[k].y);
          }},
+        {"picker digits", wxRect(458, 207, 120, 120),
+         [](wxDC& dc) {
+             for (int k = 0; k < 9; ++k)
+                 drawText(dc, wxString::Format("%d", k + 1), swiss(16, true), wxColour(135, 135, 135),
+                          pencilMarkLookup[k].x + 8, pencilMarkLookup[k].y + 3);
+         }},
+        {"clock", wxRect(448, 369, 144, 56),
+         [](wxDC& dc) {
+             drawText(dc, "00:00:00", wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Slant().Light()), *wxBLACK, 502,
+                      395);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const wxImage expected = drawnOver(twoX(bg_2x_png), c.draw);
         expectSameDrawing(picture, expected, background, device(c.place));
+    }
+}
+
+// A logical pixel of a line or box is a whole 2 x 2 block of device pixels,
+// nothing beside it: fixed places of the Help underline (440..471 at y 93),
+// the hover box of cell 10 (63, 119, 40 x 40) and its selection bar (rows 154
+// and 155, x 73..93), in device pixels.
+TEST_F(Scale2, LinesAndBoxesCoverWholeDevicePixels)
+{
+    frame->underlineHelp = true;
+    frame->cellRollover = frame->selectedCell = 10;
+    frame->selectedBlinkOn = true;
+    const wxImage picture = composeFrame(*frame);
+    const wxImage background = decodePng(bg_2x_png);
+    frame->underlineHelp = false;
+    enum Expect { black, white, artwork };
+    const struct {
+        int x, y;
+        Expect expect;
+    } cases[] = {
+        {880, 186, black},   {880, 187, black},   {943, 186, black},   {943, 187, black}, {880, 185, artwork},
+        {880, 188, artwork}, {879, 186, artwork}, {944, 187, artwork}, {126, 238, black}, {127, 239, black},
+        {205, 317, black},   {204, 316, black},   {128, 240, white},   {203, 315, white}, {125, 238, artwork},
+        {126, 237, artwork}, {206, 317, artwork}, {205, 318, artwork}, {146, 308, black}, {186, 311, black},
+        {146, 307, white},   {146, 312, white},   {145, 308, white},   {187, 311, black}, {188, 311, white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("device pixel " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        const wxColour want = c.expect == black   ? *wxBLACK
+                              : c.expect == white ? *wxWHITE
+                                                  : pixelAt(background, c.x, c.y);
+        EXPECT_EQ(pixelAt(picture, c.x, c.y), want);
     }
 }
 
