@@ -23,8 +23,8 @@ bool Project2DlgApp::OnInit()
     SudokuFrame* frame = newGameFrame();
     SetTopWindow(frame);
     frame->Show(true);
-    // The window has no child to hold the keyboard; it must take it itself.
-    frame->SetFocus();
+    // The canvas holds the keyboard for the frame.
+    frame->canvasWindow->SetFocus();
     return true;
 }
 
