@@ -59,7 +59,6 @@ test: build sanitized-build
 
 bench: configure
 	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
-	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $(HEADLESS) $$b || exit 1; done
 	python3 bench/run-all.py $(BUILD)
 
 art: configure

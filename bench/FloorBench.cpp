@@ -1,4 +1,5 @@
-// Paint and decode costs next to their floors, for run-all.py's table.
+// Decode, start-up and paint costs, next to their floors where there is one;
+// run-all.py reads its table from them.
 //
 // A paint here is the real thing: Refresh and Update make the toolkit run the
 // window's own paint handler at once, and the X server is waited for, so each
@@ -25,23 +26,43 @@
 
 namespace {
 
-void BM_DecodeToolkit(benchmark::State& state)
+// One image of the artwork, picked by the benchmark's argument, at each
+// iteration read anew by decode.
+template <typename Picture>
+void decodeArtwork(benchmark::State& state, Picture (*decode)(const char* const*))
 {
     const NamedArtwork& image = allArtwork[state.range(0)];
     state.SetLabel(image.name);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(wxImage(image.xpm).GetData());
+    for (auto _ : state) {
+        Picture picture = decode(image.xpm);
+        benchmark::DoNotOptimize(picture);
+    }
 }
-BENCHMARK(BM_DecodeToolkit)->DenseRange(0, int(std::size(allArtwork)) - 1)->Unit(benchmark::kMillisecond);
+
+wxImage toolkitReader(const char* const* xpm)
+{
+    return wxImage(xpm);
+}
+
+void BM_DecodeToolkit(benchmark::State& state)
+{
+    decodeArtwork(state, toolkitReader);
+}
 
 void BM_DecodeOurs(benchmark::State& state)
 {
-    const NamedArtwork& image = allArtwork[state.range(0)];
-    state.SetLabel(image.name);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(decodeXpm(image.xpm).GetData());
+    decodeArtwork(state, decodeXpm);
 }
+
+// What the game does: our reader writing straight into the bitmap.
+void BM_DecodeOursToBitmap(benchmark::State& state)
+{
+    decodeArtwork(state, decodeXpmBitmap);
+}
+
+BENCHMARK(BM_DecodeToolkit)->DenseRange(0, int(std::size(allArtwork)) - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOurs)->DenseRange(0, int(std::size(allArtwork)) - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeOursToBitmap)->DenseRange(0, int(std::size(allArtwork)) - 1)->Unit(benchmark::kMillisecond);
 
 // What follows either decoder: the toolkit's bitmap made from the image.
 void BM_ImageToBitmap(benchmark::State& state)
@@ -51,6 +72,18 @@ void BM_ImageToBitmap(benchmark::State& state)
         benchmark::DoNotOptimize(wxBitmap(image).IsOk());
 }
 BENCHMARK(BM_ImageToBitmap)->Unit(benchmark::kMillisecond);
+
+// The game's window as start-up makes it, not yet shown: the artwork it
+// decodes at once, the first puzzle and the window itself.
+void BM_BuildFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        SudokuFrame* frame = newGameFrame();
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+}
+BENCHMARK(BM_BuildFrame)->Unit(benchmark::kMillisecond);
 
 // The toolkit's own display connection is GDK's; waiting on it means waiting
 // for the X server to have done the paint's drawing. GDK is loaded with the
@@ -191,8 +224,21 @@ void BM_Compose(benchmark::State& state, void (*setUp)(SudokuFrame&))
 
 void firstPuzzleAsLoaded(SudokuFrame&) {}
 
+// The other two screens cover the board whatever it holds.
+void paused(SudokuFrame& frame)
+{
+    frame.isPaused = true;
+}
+
+void helpPage(SudokuFrame& frame)
+{
+    frame.isHelpShown = true;
+}
+
 BENCHMARK_CAPTURE(BM_Compose, FirstPuzzle, firstPuzzleAsLoaded)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Compose, MidGame, setMidGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Compose, WorstCase, setWorstCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, Paused, paused)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Compose, HelpPage, helpPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
