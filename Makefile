@@ -21,10 +21,10 @@ INSTALLED := $(BUILD)/installed-files.txt
 # The image units in art/ only wrap a generated .xpm and stay as written.
 XPM_UNITS = $(patsubst %.xpm,%.cpp,$(wildcard art/*.xpm))
 # Our C++ sources, for `make format` and `make format-check`.
-FORMAT_SOURCES = $(filter-out $(XPM_UNITS),$(shell find app game art puzzles tools tests bench -name '*.cpp' -o -name '*.h' | sort))
+FORMAT_SOURCES = $(filter-out $(XPM_UNITS),$(shell find app game art puzzles support tools tests bench -name '*.cpp' -o -name '*.h' | sort))
 # `make lint` checks the game and its tools, in a tree configured as Debug
 # so that clang-tidy sees the asserts.
-LINT_SOURCES = $(filter-out $(XPM_UNITS),$(shell find app game art puzzles tools -name '*.cpp' | sort))
+LINT_SOURCES = $(filter-out $(XPM_UNITS),$(shell find app game art puzzles support tools -name '*.cpp' | sort))
 LINTED := $(BUILD)-lint
 
 .PHONY: all deps configure build sanitized-build run test bench art banks install uninstall package format format-check lint clean

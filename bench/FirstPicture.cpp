@@ -11,14 +11,9 @@
 #include <string>
 
 #include "SudokuFrame.h"
+#include "WxStartup.h"
 
 namespace {
-
-class PictureApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
 
 bool writePpm(const std::string& path, const wxImage& image)
 {
@@ -42,13 +37,10 @@ int main(int argc, char** argv)
     const std::string directory = argv[1];
     // The game's own start: the first puzzle is the first draw of an
     // unseeded rand(), exactly as in a fresh game process.
-    wxApp::SetInstance(new PictureApp);
     int wxArgc = 1;
-    if (!wxEntryStart(wxArgc, argv)) {
-        std::fprintf(stderr, "first_picture: cannot open a display\n");
+    WxStartup toolkit(wxArgc, argv);
+    if (!toolkit.started())
         return 1;
-    }
-    wxTheApp->CallOnInit();
     SudokuFrame* frame = newGameFrame();
     frame->blinkTimer->Stop();
     int status = 0;
@@ -65,7 +57,5 @@ int main(int argc, char** argv)
     }
     frame->Destroy();
     wxTheApp->ProcessIdle();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return status;
 }

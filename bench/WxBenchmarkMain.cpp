@@ -3,36 +3,16 @@
 // active event loop.
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <wx/app.h>
-#include <wx/evtloop.h>
 
-namespace {
-
-class BenchApp : public wxApp
-{
-public:
-    bool OnInit() override { return true; }
-};
-
-} // namespace
+#include "WxStartup.h"
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "%s: cannot open a display\n", argv[0]);
+    WxStartup toolkit(argc, argv);
+    if (!toolkit.started())
         return 1;
-    }
-    wxTheApp->CallOnInit();
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        benchmark::RunSpecifiedBenchmarks();
-    }
+    WxStartup::withEventLoop([] { return int(benchmark::RunSpecifiedBenchmarks()); });
     benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
     return 0;
 }

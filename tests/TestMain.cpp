@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/apptrait.h>
-#include <wx/evtloop.h>
 
 #include "Project2App.h"
 #include "TestSupport.h"
+#include "WxStartup.h"
 
 namespace {
 
@@ -86,25 +86,12 @@ int main(int argc, char** argv)
     installTestLog();
     wxSetAssertHandler(failOnAssert);
 
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "gridmoor_tests: cannot open a display (is DISPLAY set? run under xvfb-run)\n");
+    WxStartup toolkit(argc, argv, new TestApp);
+    if (!toolkit.started())
         return 1;
-    }
     // wx drops the start-up log target once the toolkit is up.
     installTestLog();
-    wxTheApp->CallOnInit();
     installDialogScript();
     testing::UnitTest::GetInstance()->listeners().Append(new LeftoverChecker);
-
-    int result;
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        result = RUN_ALL_TESTS();
-    }
-
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return result;
+    return WxStartup::withEventLoop([] { return RUN_ALL_TESTS(); });
 }

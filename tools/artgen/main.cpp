@@ -3,11 +3,10 @@
 // them, and the icon for the desktop's hicolor theme as PNGs under ICONDIR.
 // Usage: artgen ARTDIR ICONDIR
 #include "Images.h"
+#include "WxStartup.h"
 #include "Xpm.h"
 
-#include <wx/app.h>
 #include <wx/imagpng.h>
-#include <wx/init.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -102,12 +101,9 @@ int main(int argc, char** argv)
     // Our font set-up must be in place before the first font is looked up.
     setenv("FONTCONFIG_FILE", ARTGEN_FONTS_CONF, 1);
     // Fonts and graphics contexts need the toolkit up, hence a display.
-    wxApp::SetInstance(new wxApp);
-    wxInitializer init(argc, argv);
-    if (!init.IsOk()) {
-        std::fprintf(stderr, "artgen: cannot start the toolkit (no display?)\n");
+    WxStartup toolkit(argc, argv);
+    if (!toolkit.started())
         return 1;
-    }
     wxImage::AddHandler(new wxPNGHandler);
     return generate(dir, iconDir);
 }
