@@ -1,7 +1,7 @@
 // An hour of play in a few seconds: 7,200 ticks and 100,000 input events
 // sent through the frame's own event table, with real paints between them,
-// to show that nothing accumulates. Message boxes are answered yes or no at
-// random; presses on the two web links are left out (they would open a
+// to show that nothing accumulates. Message boxes are answered at random;
+// presses on the two web links are left out (they would open a
 // browser), everything else a player can do happens.
 //
 //   memory_soak [--events N] [--ticks N]
@@ -11,7 +11,6 @@
 #include <malloc.h>
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/modalhook.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -24,28 +23,14 @@
 
 #include "SudokuFrame.h"
 #include "SyntheticInput.h"
+#include "WxStartup.h"
 
 namespace {
 
-class SoakApp : public wxApp
+int randomBelow(std::mt19937& random, int n)
 {
-public:
-    bool OnInit() override { return true; }
-};
-
-std::mt19937 randomSource(20240601);
-
-int randomBelow(int n)
-{
-    return std::uniform_int_distribution<int>(0, n - 1)(randomSource);
+    return std::uniform_int_distribution<int>(0, n - 1)(random);
 }
-
-class RandomAnswers : public wxModalDialogHook
-{
-protected:
-    int Enter(wxDialog*) override { return randomBelow(2) == 0 ? wxID_YES : wxID_NO; }
-    void Exit(wxDialog*) override {}
-};
 
 // "Rss:" counts every page touched, also those of the puzzle banks that new
 // games read in place (up to 4.5 MiB, file-backed, shared); "Anonymous:" only
@@ -76,26 +61,26 @@ const int keys[] = {'1', '2', '3',        '4',      '5',      '6',       '7',   
                     '9', '0', WXK_DELETE, WXK_BACK, WXK_LEFT, WXK_RIGHT, WXK_UP, WXK_DOWN};
 
 // Most events are motion, as with a real mouse; then presses and keys.
-void oneInputEvent(SudokuFrame& frame)
+void oneInputEvent(SudokuFrame& frame, std::mt19937& random)
 {
-    const int kind = randomBelow(10);
+    const int kind = randomBelow(random, 10);
     if (kind < 6) {
-        sendMouse(frame, wxEVT_MOTION, randomBelow(640), randomBelow(480));
+        sendMouse(frame, wxEVT_MOTION, randomBelow(random, 640), randomBelow(random, 480));
     } else if (kind < 8) {
         if (frame.underlineVisitSite || frame.underlineCheckUpdates) {
-            sendMouse(frame, wxEVT_MOTION, randomBelow(640), randomBelow(480));
+            sendMouse(frame, wxEVT_MOTION, randomBelow(random, 640), randomBelow(random, 480));
         } else {
             sendMouse(frame, wxEVT_LEFT_DOWN, 0, 0);
             sendMouse(frame, wxEVT_LEFT_UP, 0, 0);
         }
     } else {
-        sendKey(frame, keys[randomBelow(int(sizeof keys / sizeof keys[0]))]);
+        sendKey(frame, keys[randomBelow(random, int(sizeof keys / sizeof keys[0]))]);
     }
 }
 
 // Ticks spread evenly among the events, a paint after every tick and after
 // every tenth event (a real window folds the requests of quick events).
-void play(SudokuFrame& frame, long events, long ticks, long& paints)
+void play(SudokuFrame& frame, std::mt19937& random, long events, long ticks, long& paints)
 {
     const long steps = events + ticks;
     long ticksDone = 0;
@@ -106,7 +91,7 @@ void play(SudokuFrame& frame, long events, long ticks, long& paints)
             paintNow(frame);
             ++paints;
         } else {
-            oneInputEvent(frame);
+            oneInputEvent(frame, random);
             if (++eventsDone % 10 == 0) {
                 paintNow(frame);
                 ++paints;
@@ -130,19 +115,13 @@ int main(int argc, char** argv)
         else if (std::strcmp(argv[i], "--ticks") == 0)
             ticks = std::atol(argv[i + 1]);
     }
-    wxApp::SetInstance(new SoakApp);
     int wxArgc = 1;
-    if (!wxEntryStart(wxArgc, argv)) {
-        std::fprintf(stderr, "memory_soak: cannot open a display\n");
+    WxStartup toolkit(wxArgc, argv);
+    if (!toolkit.started())
         return 1;
-    }
-    wxTheApp->CallOnInit();
-    RandomAnswers answers;
-    answers.Register();
-    int status = 0;
-    {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
+    std::mt19937 random(20240601);
+    RandomDialogAnswers answers(random);
+    return WxStartup::withEventLoop([&] {
         SudokuFrame* frame = newGameFrame();
         // The soak drives the ticks itself.
         frame->blinkTimer->Stop();
@@ -169,7 +148,7 @@ int main(int argc, char** argv)
         frame->loadNewMediumPuzzle();
         frame->loadNewHardPuzzle();
         frame->loadNewEasyPuzzle();
-        play(*frame, events / 20, ticks / 20, paints);
+        play(*frame, random, events / 20, ticks / 20, paints);
         malloc_trim(0);
         const long residentBefore = rollupKib("Rss:");
         const long anonymousBefore = rollupKib("Anonymous:");
@@ -177,9 +156,10 @@ int main(int argc, char** argv)
         const auto start = std::chrono::steady_clock::now();
         paints = 0;
         windowPaints = 0;
-        play(*frame, events, ticks, paints);
+        play(*frame, random, events, ticks, paints);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         malloc_trim(0);
+        int status = 0;
         if (windowPaints != paints) {
             std::fprintf(stderr, "memory_soak: %ld paints asked for, %ld made\n", paints, windowPaints);
             status = 1;
@@ -190,8 +170,6 @@ int main(int argc, char** argv)
                     rollupKib("Anonymous:"), heapBefore, heapBytesInUse());
         frame->Destroy();
         wxTheApp->ProcessIdle();
-    }
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return status;
+        return status;
+    });
 }

@@ -11,8 +11,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 
 #include "FrameInvariants.h"
 #include "TestSupport.h"
@@ -25,31 +23,6 @@ unsigned long settingOr(const char* name, unsigned long fallback)
     const char* value = std::getenv(name);
     return value && *value ? std::strtoul(value, nullptr, 10) : fallback;
 }
-
-// Answers every box at random, ahead of the scripted hook, and counts them.
-class RandomAnswers : public wxModalDialogHook
-{
-public:
-    explicit RandomAnswers(std::mt19937& random) : random(random) { Register(); }
-    ~RandomAnswers() override { Unregister(); }
-    long boxes = 0;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        ++boxes;
-        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
-        if (box && (box->GetMessageDialogStyle() & wxYES_NO)) {
-            static const int answers[] = {wxID_YES, wxID_NO, wxID_CANCEL};
-            return answers[random() % 3];
-        }
-        return random() % 2 ? wxID_OK : wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    std::mt19937& random;
-};
 
 const wxEventType mouseTypes[] = {
     wxEVT_LEFT_DOWN,    wxEVT_LEFT_UP,     wxEVT_MIDDLE_DOWN,   wxEVT_MIDDLE_UP,    wxEVT_RIGHT_DOWN,
@@ -93,7 +66,8 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
     const unsigned long events = settingOr("GRIDMOOR_SOAK_EVENTS", 200000);
     SCOPED_TRACE(testing::Message() << "replay with GRIDMOOR_SOAK_SEED=" << seed);
     std::mt19937 random(seed);
-    RandomAnswers answers(random);
+    // Ahead of the scripted hook: no box here is scripted.
+    RandomDialogAnswers answers(random);
 
     std::vector<wxString> pagesOpened;
     const auto realOpen = openWebPage;
@@ -165,10 +139,10 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
 
     // The storm really went everywhere: boxes came up and were answered,
     // and the screens changed many times.
-    EXPECT_GT(answers.boxes, 100);
+    EXPECT_GT(answers.boxes(), 100);
     EXPECT_GT(composes, long(events / 1000) + 100);
     std::printf("soak: %lu events, seed %lu, %ld message boxes, %ld pictures composed, %zu pages opened\n", events,
-                seed, answers.boxes, composes, pagesOpened.size());
+                seed, answers.boxes(), composes, pagesOpened.size());
 
     destroyFrame(frame);
     openWebPage = realOpen;

@@ -1,5 +1,7 @@
 #include "SyntheticInput.h"
 
+#include <wx/msgdlg.h>
+
 bool sendMouse(wxWindow& window, wxEventType type, int x, int y)
 {
     wxMouseEvent event(type);
@@ -21,4 +23,25 @@ bool sendKey(wxWindow& window, int keyCode)
     if (keyCode >= 32 && keyCode < 127)
         event.m_uniChar = keyCode;
     return window.ProcessWindowEvent(event);
+}
+
+RandomDialogAnswers::RandomDialogAnswers(std::mt19937& random) : random(random)
+{
+    Register();
+}
+
+RandomDialogAnswers::~RandomDialogAnswers()
+{
+    Unregister();
+}
+
+int RandomDialogAnswers::Enter(wxDialog* dialog)
+{
+    ++boxesAnswered;
+    auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+    if (box && (box->GetMessageDialogStyle() & wxYES_NO)) {
+        const int answers[] = {wxID_YES, wxID_NO, wxID_CANCEL};
+        return answers[random() % 3];
+    }
+    return random() % 2 ? wxID_OK : wxID_CANCEL;
 }
