@@ -84,9 +84,11 @@ wxImage decodeScaled(const EmbeddedPng& png, double scale)
     return image;
 }
 
+} // namespace
+
 // Row by row into the bitmap's own pixels where they are laid out as the
 // image's: the toolkit's own conversion goes pixel by pixel.
-wxBitmap toBitmap(const wxImage& image, double scale)
+wxBitmap bitmapFromImage(const wxImage& image, double scale)
 {
     using Format = wxNativePixelFormat;
     wxBitmap bitmap;
@@ -104,6 +106,8 @@ wxBitmap toBitmap(const wxImage& image, double scale)
     }
     return wxBitmap(image, 24, scale);
 }
+
+namespace {
 
 void addPngHandler()
 {
@@ -192,6 +196,15 @@ void drawBox(wxDC& dc, int x, int y, int width, int height)
         return dc.DrawRectangle(x, y, width, height);
     fill(dc, wxRect(x, y, width, height), dc.GetPen().GetColour());
     fill(dc, wxRect(x + 1, y + 1, width - 2, height - 2), dc.GetBrush().GetColour());
+}
+
+void prepareFonts()
+{
+    // Fontconfig's own start, safe from any thread; through the toolkit's
+    // libraries, which are loaded already.
+    using Init = int (*)();
+    if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        init();
 }
 
 int digitStyle(const SudokuFrame& frame, int cell)
@@ -297,10 +310,10 @@ const wxBitmap& DrawState::picture(Picture which)
     wxBitmap& scaled = scaledPictures[std::size_t(which)];
     if (!scaled.IsOk()) {
         if (which == Picture::background && backgroundDecoding.valid()) {
-            scaled = toBitmap(backgroundDecoding.get(), contentScale);
+            scaled = bitmapFromImage(backgroundDecoding.get(), contentScale);
         } else {
             addPngHandler();
-            scaled = toBitmap(decodeScaled(pngOf(which), contentScale), contentScale);
+            scaled = bitmapFromImage(decodeScaled(pngOf(which), contentScale), contentScale);
         }
     }
     return scaled;

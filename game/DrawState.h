@@ -8,6 +8,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 #include "TextStamp.h"
@@ -110,6 +111,14 @@ private:
 // device pixels instead, each logical pixel exactly.
 void drawRow(wxDC& dc, int x1, int x2, int y);
 void drawBox(wxDC& dc, int x, int y, int width, int height);
+
+// A bitmap of the image's pixels at that scale (its logical size is the
+// image's over the scale).
+wxBitmap bitmapFromImage(const wxImage& image, double scale);
+
+// Reads the font library's configuration and caches, which the first text
+// would otherwise wait for. Any thread.
+void prepareFonts();
 
 // The TextStyle of the digit in a cell that shows one.
 int digitStyle(const SudokuFrame& frame, int cell);

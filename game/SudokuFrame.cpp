@@ -12,6 +12,8 @@
 #include "SudokuCanvas.h"
 #include "XpmDecode.h"
 
+#include <future>
+
 // Entries are tried in this order and no handler skips, so motion stops at
 // SudokuFrameMouseMotion and never reaches the second EVT_MOTION below. The
 // mouse types are listed one by one: EVT_MOUSE_EVENTS would add more.
@@ -60,6 +62,13 @@ SudokuFrame::~SudokuFrame()
 
 void SudokuFrame::CreateGUIControls()
 {
+    // Two things on the way to the first picture run on other threads while
+    // the window is made: the background's pixels, and the font library's
+    // reading of its configuration, which the first text would otherwise
+    // wait for. Both are done by the end of this function.
+    auto background = std::async(std::launch::async, decodeXpm, proper_bg_xpm);
+    const auto fonts = std::async(std::launch::async, prepareFonts);
+
     SetTitle(wxT("Gridmoor - Version 1.0"));
     SetSize(8, 8, 645, 510);
     // The outer size above leaves a client area that depends on the window
@@ -80,10 +89,10 @@ void SudokuFrame::CreateGUIControls()
     // Our own decoder makes the same images as the toolkit's XPM reader,
     // which would take most of the start-up time. The paused screen and the
     // help page wait until they are first shown.
-    bgBitmap = decodeXpmBitmap(proper_bg_xpm);
     easyLevelBitmap = decodeXpmBitmap(easy_level_xpm);
     mediumLevelBitmap = decodeXpmBitmap(medium_level_xpm);
     hardLevelBitmap = decodeXpmBitmap(hard_level_xpm);
+    bgBitmap = bitmapFromImage(background.get(), 1.0);
     // Made now, so that on a 2x screen its artwork decodes beside the rest
     // of start-up.
     ensureDrawState();
