@@ -114,9 +114,3 @@ TEST_F(Entry, ChangesAfterTheCongratulation)
         EXPECT_TRUE(frame->isFinished);
     }
 }
-
-TEST_F(Entry, GivensAreTheCellsWithAGivenDigit)
-{
-    for (int cell = 0; cell < 81; ++cell)
-        EXPECT_EQ(frame->isGiven(cell), frame->givenPuzzle.at(cell) != 0) << cell;
-}

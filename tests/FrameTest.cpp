@@ -1,14 +1,13 @@
 #include <cstdlib>
-#include <vector>
+#include <iterator>
 
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include "Artwork.h"
+#include "DrawingSupport.h"
 #include "Project2App.h"
 #include "TestSupport.h"
 
@@ -146,97 +145,97 @@ TEST(FrameState, FirstValuesBeforeAnyInput)
     destroyFrame(frame);
 }
 
-namespace {
-
-SudokuFrame* paintFrame = nullptr;
-
-class Painting : public testing::Test
+// One frame for the suite, reset before each test (DrawingTest).
+class Painting : public DrawingTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        paintFrame = makeGameFrame();
-        // A tick would change the game screen while the server paints it.
-        paintFrame->blinkTimer->Stop();
-    }
-    static void TearDownTestSuite()
-    {
-        destroyFrame(paintFrame);
-        paintFrame = nullptr;
-    }
-    void SetUp() override
-    {
-        paintFrame->isPaused = false;
-        paintFrame->isHelpShown = false;
-    }
-
-    // The background with the game's layers over it, in their order.
-    static wxBitmap gameScreen()
-    {
-        wxBitmap canvas(paintFrame->bgBitmap);
-        wxMemoryDC dc(canvas);
-        paintFrame->drawCellRollovers(dc);
-        paintFrame->drawUnderlines(dc);
-        paintFrame->drawSelectedCell(dc);
-        paintFrame->drawCurrentSudoku(dc);
-        paintFrame->drawPuzzleTime(dc);
-        paintFrame->drawPencilRollovers(dc);
-        paintFrame->drawCurrentPencilMarks(dc);
-        paintFrame->drawCurrentLevel(dc);
-        dc.SelectObject(wxNullBitmap);
-        return canvas;
-    }
-
-    // Which picture each combination of the screen flags shows.
+    // Each combination of the screen flags.
     struct Screen {
         bool paused, help;
-        wxBitmap expected;
         const char* name;
     };
-    static std::vector<Screen> screens()
+    static constexpr Screen screens[] = {
+        {false, false, "game screen"},
+        {false, true, "help page"},
+        {true, false, "paused screen"},
+        {true, true, "pause wins over help"},
+    };
+
+    // A given 5 in the top-left cell, the clock past an hour, the Medium caption.
+    void setSomeGame()
     {
-        return {
-            {false, false, gameScreen(), "game screen"},
-            {false, true, paintFrame->helpPicture(), "help page"},
-            {true, false, paintFrame->pausedPicture(), "paused screen"},
-            {true, true, paintFrame->pausedPicture(), "pause wins over help"},
-        };
+        frame->currentPuzzle[0] = frame->givenPuzzle[0] = 5;
+        frame->puzzleTime = 3725.5;
+        frame->currentLevel = 2;
     }
 };
 
-} // namespace
-
+// Places fixed by hand from the layout and the artwork, each either inked
+// (text nearly black) or without anything darker than the board's lines.
 TEST_F(Painting, EachScreenShowsItsPicture)
 {
-    for (const Screen& c : screens()) {
-        SCOPED_TRACE(c.name);
-        paintFrame->isPaused = c.paused;
-        paintFrame->isHelpShown = c.help;
-        EXPECT_EQ(countDifferentPixels(composeFrame(*paintFrame), c.expected.ConvertToImage()), 0);
+    setSomeGame();
+
+    const struct {
+        const char* name;
+        wxRect area;
+    } places[] = {
+        {"digit in the top-left cell", wxRect(21, 78, 36, 36)},
+        {"clock", wxRect(502, 395, 79, 18)},
+        {"level caption", wxRect(473, 148, 111, 18)},
+        {"paused notice's second line", wxRect(250, 212, 156, 14)},
+        {"help page's Back to Game", wxRect(172, 434, 114, 15)},
+    };
+    const bool inked[][5] = {
+        {true, true, true, false, false},   // game screen
+        {false, false, false, false, true}, // help page
+        {false, false, false, true, false}, // paused screen
+        {false, false, false, true, false}, // pause wins over help
+    };
+    const int inkAtMost = 3 * 50;
+    // The board's lines, the darkest of the artwork in these places, are
+    // about 3 * 108.
+    const int plainAtLeast = 3 * 100;
+    static_assert(std::size(inked) == std::size(screens));
+    for (int s = 0; s < int(std::size(screens)); ++s) {
+        SCOPED_TRACE(screens[s].name);
+        frame->isPaused = screens[s].paused;
+        frame->isHelpShown = screens[s].help;
+        const wxImage picture = composeFrame(*frame);
+        for (int p = 0; p < int(std::size(places)); ++p) {
+            const wxColour darkest = darkestPixel(picture, places[p].area);
+            const int darkness = darkest.Red() + darkest.Green() + darkest.Blue();
+            if (inked[s][p])
+                EXPECT_LE(darkness, inkAtMost) << places[p].name << " shows no ink";
+            else
+                EXPECT_GE(darkness, plainAtLeast) << places[p].name << " is inked";
+        }
     }
 }
 
-// The real paint handler, end to end: what reaches the screen, and that
-// painting never draws on the background it starts from.
+// The real paint handler, end to end: what reaches the screen is the
+// composed picture, and painting never draws on the background it starts
+// from.
 TEST_F(Painting, PaintHandlerPutsEachScreenOnScreen)
 {
     const wxImage pristine = wxBitmap(proper_bg_xpm).ConvertToImage();
-    paintFrame->Show(true);
-    paintFrame->Raise();
-    for (const Screen& c : screens()) {
+    setSomeGame();
+    frame->Show(true);
+    frame->Raise();
+    for (const Screen& c : screens) {
         SCOPED_TRACE(c.name);
-        paintFrame->isPaused = c.paused;
-        paintFrame->isHelpShown = c.help;
-        paintFrame->Refresh();
-        const wxImage expected = c.expected.ConvertToImage();
+        frame->isPaused = c.paused;
+        frame->isHelpShown = c.help;
+        frame->Refresh();
+        const wxImage expected = composeFrame(*frame);
         long differing = -1;
         // The server paints in its own time; give it a moment.
         runEventsUntil([&] {
-            differing = countDifferentPixels(grabScreen(*paintFrame), expected);
+            differing = countDifferentPixels(grabScreen(*frame), expected);
             return differing == 0;
         });
         EXPECT_EQ(differing, 0);
     }
-    EXPECT_EQ(countDifferentPixels(paintFrame->bgBitmap.ConvertToImage(), pristine), 0);
-    paintFrame->Show(false);
+    EXPECT_EQ(countDifferentPixels(frame->bgBitmap.ConvertToImage(), pristine), 0);
+    frame->Show(false);
 }

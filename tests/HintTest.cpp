@@ -30,41 +30,73 @@ TEST_F(Hint, DeclinedOrDismissedChangesNothingAndUsesNoRandomValue)
     }
 }
 
+namespace {
+
+// A hand-made solution: each row is the one above shifted by three, or by
+// one after every third row.
+const char handMadeSolution[] = "123456789"
+                                "456789123"
+                                "789123456"
+                                "234567891"
+                                "567891234"
+                                "891234567"
+                                "345678912"
+                                "678912345"
+                                "912345678";
+
+// A seed after which the first rand() starts the hint's walk at start.
+unsigned seedStartingAt(int start)
+{
+    for (unsigned seed = 1; seed < 100000; ++seed)
+        if (randAfterSeed(seed, 1)[0] % 80 == start)
+            return seed;
+    ADD_FAILURE() << "no seed starts the walk at " << start;
+    return 1;
+}
+
+} // namespace
+
 // The walk starts at rand() % 80 and takes the first empty open cell at or
-// after it, wrapping after cell 80; wrong entries wait while any cell is empty.
+// after it, wrapping after cell 80; wrong entries wait while any cell is
+// empty. The board: every third cell a given, every other cell a wrong
+// entry except the empty ones.
 TEST_F(Hint, FillPassTakesTheFirstEmptyCellFromTheRandomStart)
 {
-    const std::vector<int> open = openCells();
-    for (int cell : open)
-        frame->currentPuzzle[cell] = wrongDigit(cell);
-    const int emptied[] = {open[2], open[open.size() / 2], open.back()};
-    for (int cell : emptied) {
-        frame->currentPuzzle[cell] = 0;
-        frame->pencilMarks[cell][0] = 1;
-    }
-    frame->selectedCell = open[0];
-
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        SCOPED_TRACE(seed);
-        const std::vector<int> values = randAfterSeed(seed, 2);
-        const int start = values[0] % 80;
-        int expected = -1;
-        for (int n = 0; n < 81 && expected < 0; ++n)
-            if (frame->currentPuzzle[(start + n) % 81] == 0 && !frame->isGiven((start + n) % 81))
-                expected = (start + n) % 81;
+    const struct {
+        std::vector<int> empty;
+        int start, cell, digit;
+    } cases[] = {
+        {{5, 40, 80}, 0, 5, 6},   {{5, 40, 80}, 5, 5, 6}, {{5, 40, 80}, 6, 40, 9},
+        {{5, 40, 80}, 41, 80, 8}, {{5, 40}, 41, 5, 6},    {{5, 40}, 79, 5, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "walk from " << c.start);
+        for (int cell = 0; cell < 81; ++cell) {
+            const int digit = handMadeSolution[cell] - '0';
+            frame->solutionPuzzle[cell] = digit;
+            frame->givenPuzzle[cell] = cell % 3 == 0 ? digit : 0;
+            frame->currentPuzzle[cell] = cell % 3 == 0 ? digit : digit % 9 + 1;
+            frame->pencilMarks[cell][0] = 0;
+        }
+        for (int cell : c.empty) {
+            frame->currentPuzzle[cell] = 0;
+            frame->pencilMarks[cell][0] = 1;
+        }
+        frame->selectedCell = 1;
+        const unsigned seed = seedStartingAt(c.start);
+        const int afterTheStart = randAfterSeed(seed, 2)[1];
         std::srand(seed);
         dialogs().expect(wxYES);
 
         frame->calcHint();
 
-        EXPECT_EQ(frame->hintCell, expected);
+        EXPECT_EQ(frame->hintCell, c.cell);
         EXPECT_EQ(frame->hintCountdown, 10);
-        EXPECT_EQ(frame->currentPuzzle[expected], frame->solutionPuzzle[expected]);
-        EXPECT_EQ(frame->pencilMarks[expected][0], 1) << "a hint keeps the cell's marks";
-        EXPECT_EQ(frame->selectedCell, open[0]);
-        EXPECT_EQ(std::rand(), values[1]) << "a fill uses one value";
+        EXPECT_EQ(frame->currentPuzzle[c.cell], c.digit);
+        EXPECT_EQ(frame->pencilMarks[c.cell][0], 1) << "a hint keeps the cell's marks";
+        EXPECT_EQ(frame->selectedCell, 1);
+        EXPECT_EQ(std::rand(), afterTheStart) << "a fill uses one value";
         expectFrameInvariants(*frame);
-        frame->currentPuzzle[expected] = 0; // empty it again for the next start
         dialogs().verifyAndReset();
     }
 }

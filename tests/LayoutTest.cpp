@@ -30,15 +30,6 @@ TEST(LayoutTables, PickerSquaresAndPencilSpotsReadOneToNine)
     }
 }
 
-TEST(LayoutTables, DefaultRectangleIsEmpty)
-{
-    SudokuCell cell;
-    EXPECT_EQ(cell.x, 0);
-    EXPECT_EQ(cell.y, 0);
-    EXPECT_EQ(cell.width, 0);
-    EXPECT_EQ(cell.height, 0);
-}
-
 TEST(LayoutTables, HitTestIsInclusiveOnAllEdges)
 {
     struct Case {

@@ -2,6 +2,8 @@
 
 #include "GameFixture.h"
 
+#include <wx/weakref.h>
+
 class Tick : public GameTest
 {
 protected:
@@ -83,18 +85,41 @@ TEST_F(Tick, NewGameEndsTheHighlightAtOnce)
     EXPECT_EQ(frame->hintCountdown, -1);
 }
 
-// The destructor stops the timer before anything else, so closing the
-// window with ticks due lets none of them reach the frame.
-TEST(TickTeardown, ClosingTheWindowStopsTheTimer)
+namespace {
+
+// The frame's own kind of timer, saying when it is destroyed.
+class WatchedTimer : public SelectedBlinkTimer
+{
+public:
+    WatchedTimer(SudokuFrame* frame, bool& destroyed) : SelectedBlinkTimer(frame), destroyed(destroyed) {}
+    ~WatchedTimer() override { destroyed = true; }
+
+private:
+    bool& destroyed;
+};
+
+} // namespace
+
+// The frame owns its timer: closing the window takes the running timer with
+// it, so no later expiry can reach the freed frame.
+TEST(TickTeardown, ClosingTheWindowTakesTheTimerWithIt)
 {
     SudokuFrame* frame = makeGameFrame();
+    delete frame->blinkTimer;
+    bool timerDestroyed = false;
+    auto* timer = new WatchedTimer(frame, timerDestroyed);
+    frame->blinkTimer = timer;
+    timer->Start(20, wxTIMER_CONTINUOUS);
     frame->Show(true);
-    wxTimer* timer = frame->blinkTimer;
-    ASSERT_TRUE(timer->IsRunning());
+    // Real expiries reach the frame.
+    EXPECT_TRUE(runEventsUntil([&] { return frame->puzzleTime >= 1.0; }));
+
+    wxWeakRef<SudokuFrame> alive(frame);
     frame->Close(true);
-    flushEvents();
-    // Let real timer expiries be due; a tick reaching freed memory would
-    // crash (and shows up in the sanitizer build).
-    const wxLongLong until = wxGetLocalTimeMillis() + 1200;
-    runEventsUntil([&] { return wxGetLocalTimeMillis() >= until; });
+    EXPECT_TRUE(runEventsUntil([&] { return !alive; })) << "the window was not destroyed";
+    EXPECT_TRUE(timerDestroyed) << "the timer outlived its frame";
+    if (!timerDestroyed) {
+        timer->Stop();
+        delete timer;
+    }
 }
