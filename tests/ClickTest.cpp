@@ -94,8 +94,7 @@ TEST_F(Click, EachPressTakesTheFirstStepThatApplies)
         SCOPED_TRACE(c.name);
         frame->isPaused = c.paused;
         frame->isHelpShown = c.help;
-        frame->underlinePause = frame->underlineBackToGame = frame->underlineHelp = false;
-        frame->underlineReset = frame->underlineHint = frame->underlineHard = false;
+        clearUnderlines(*frame);
         if (c.flag)
             frame->*c.flag = true;
         // Hover states no motion could make, to see which steps run.

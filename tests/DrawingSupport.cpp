@@ -3,6 +3,8 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
+#include "TextItemSupport.h"
+
 namespace {
 
 bool sameAt(const wxImage& a, const wxImage& b, int x, int y)
@@ -90,10 +92,7 @@ void DrawingTest::SetUp()
 {
     SudokuFrame& f = *frame;
     f.isPaused = f.isHelpShown = f.isFinished = false;
-    for (bool* flag :
-         {&f.underlineHelp, &f.underlineVisitSite, &f.underlineHint, &f.underlinePause, &f.underlineReset,
-          &f.underlineEasy, &f.underlineMedium, &f.underlineHard, &f.underlineBackToGame, &f.underlineCheckUpdates})
-        *flag = false;
+    clearUnderlines(f);
     f.cellRollover = f.paperRollover = f.selectedCell = f.hintCell = f.hintCountdown = -1;
     f.selectedBlinkOn = true;
     f.currentLevel = 1;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TextItems.h"
+
 namespace {
 
 // The map holds exactly the keys 0..count-1, each with a value in [low, high].
@@ -59,9 +61,9 @@ std::string frameInvariantViolations(const SudokuFrame& f)
     if (f.paperRollover < -1 || f.paperRollover > 8)
         out << "paperRollover = " << f.paperRollover << " is out of range\n";
 
-    const int underlines = f.underlineHelp + f.underlineVisitSite + f.underlineHint + f.underlinePause +
-                           f.underlineReset + f.underlineEasy + f.underlineMedium + f.underlineHard +
-                           f.underlineBackToGame + f.underlineCheckUpdates;
+    int underlines = 0;
+    for (const TextItem& item : textItems)
+        underlines += f.*item.flag;
     if (underlines > 1)
         out << underlines << " underline flags are true at once\n";
 

@@ -10,6 +10,7 @@
 #include "DrawingSupport.h"
 #include "Project2App.h"
 #include "TestSupport.h"
+#include "TextItemSupport.h"
 
 namespace {
 
@@ -127,11 +128,7 @@ TEST(FrameState, FirstValuesBeforeAnyInput)
 {
     SudokuFrame* frame = makeGameFrame();
     const SudokuFrame& f = *frame;
-    const bool underlines[] = {f.underlineHelp,       f.underlineVisitSite,   f.underlineHint,   f.underlinePause,
-                               f.underlineReset,      f.underlineEasy,        f.underlineMedium, f.underlineHard,
-                               f.underlineBackToGame, f.underlineCheckUpdates};
-    for (bool underline : underlines)
-        EXPECT_FALSE(underline);
+    EXPECT_EQ(underlinesSet(f), "");
     EXPECT_TRUE(f.selectedBlinkOn);
     EXPECT_FALSE(f.isFirstPuzzle); // the constructor's first load clears it
     EXPECT_FALSE(f.isPaused);

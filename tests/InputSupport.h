@@ -11,6 +11,7 @@
 
 #include "GameFixture.h"
 #include "SudokuCell.h"
+#include "TextItemSupport.h"
 
 class InputTest : public GameTest
 {
@@ -42,30 +43,7 @@ protected:
             frame->givenPuzzle[cell] = frame->currentPuzzle[cell] = frame->solutionPuzzle[cell];
     }
 
-    // The names of the underline flags that are true, space separated.
-    std::string flagsSet() const
-    {
-        const struct {
-            bool value;
-            const char* name;
-        } flags[] = {
-            {frame->underlineHelp, "Help"},
-            {frame->underlineVisitSite, "VisitSite"},
-            {frame->underlineHint, "Hint"},
-            {frame->underlinePause, "Pause"},
-            {frame->underlineReset, "Reset"},
-            {frame->underlineEasy, "Easy"},
-            {frame->underlineMedium, "Medium"},
-            {frame->underlineHard, "Hard"},
-            {frame->underlineBackToGame, "BackToGame"},
-            {frame->underlineCheckUpdates, "CheckUpdates"},
-        };
-        std::string set;
-        for (const auto& flag : flags)
-            if (flag.value)
-                set += (set.empty() ? "" : " ") + std::string(flag.name);
-        return set;
-    }
+    std::string flagsSet() const { return underlinesSet(*frame); }
 
     // GDK on X11 hands out one shared cursor object per stock shape, so the
     // shape the frame shows is known by identity.

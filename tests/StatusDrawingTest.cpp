@@ -3,6 +3,7 @@
 
 #include "DrawingSupport.h"
 #include "SudokuCell.h"
+#include "TextItemSupport.h"
 
 namespace {
 
@@ -14,24 +15,18 @@ wxFont clockFont()
 const wxRect clockArea(440, 380, 200, 60);
 const wxRect levelArea(463, 140, 130, 33); // the caption's slot and a margin
 
+// Where each item's underline lies, both ends drawn.
 struct Segment {
-    const char* name;
-    bool SudokuFrame::*flag;
+    const char* item;
     bool helpPage;
     int left, right, y;
 };
 
 const Segment segments[] = {
-    {"visit site", &SudokuFrame::underlineVisitSite, false, 501, 625, 93},
-    {"help", &SudokuFrame::underlineHelp, false, 440, 471, 93},
-    {"hint", &SudokuFrame::underlineHint, false, 442, 471, 127},
-    {"pause", &SudokuFrame::underlinePause, false, 499, 534, 127},
-    {"reset", &SudokuFrame::underlineReset, false, 563, 597, 127},
-    {"play easy", &SudokuFrame::underlineEasy, false, 147, 227, 46},
-    {"play medium", &SudokuFrame::underlineMedium, false, 287, 398, 46},
-    {"play hard", &SudokuFrame::underlineHard, false, 458, 543, 46},
-    {"back to game", &SudokuFrame::underlineBackToGame, true, 189, 284, 450},
-    {"check for updates", &SudokuFrame::underlineCheckUpdates, true, 360, 482, 450},
+    {"VisitSite", false, 501, 625, 93},    {"Help", false, 440, 471, 93},   {"Hint", false, 442, 471, 127},
+    {"Pause", false, 499, 534, 127},       {"Reset", false, 563, 597, 127}, {"Easy", false, 147, 227, 46},
+    {"Medium", false, 287, 398, 46},       {"Hard", false, 458, 543, 46},   {"BackToGame", true, 189, 284, 450},
+    {"CheckUpdates", true, 360, 482, 450},
 };
 
 } // namespace
@@ -113,11 +108,13 @@ TEST_F(StatusDrawing, LevelCaptionNamesLevelsOneToThreeOnly)
 TEST_F(StatusDrawing, EachUnderlineLiesExactlyOnItsSegment)
 {
     for (const Segment& s : segments) {
-        SCOPED_TRACE(s.name);
+        SCOPED_TRACE(s.item);
+        bool SudokuFrame::*flag = underlineFlag(s.item);
+        ASSERT_NE(flag, nullptr);
         SetUp();
         frame->isHelpShown = s.helpPage;
         const wxImage plain = composeFrame(*frame);
-        frame->*s.flag = true;
+        frame->*flag = true;
         const wxImage underlined = composeFrame(*frame);
 
         const wxRect segment(s.left, s.y, s.right - s.left + 1, 1);
@@ -133,7 +130,7 @@ TEST_F(StatusDrawing, EachUnderlineLiesExactlyOnItsSegment)
         // The other screen never shows it.
         frame->isHelpShown = !s.helpPage;
         const wxImage otherScreen = composeFrame(*frame);
-        frame->*s.flag = false;
+        frame->*flag = false;
         EXPECT_EQ(countDifferentPixels(composeFrame(*frame), otherScreen), 0) << "shown on the other screen";
     }
 }
@@ -143,7 +140,7 @@ TEST_F(StatusDrawing, PausedAndHelpScreensShowNoGameLayer)
     fillTheGameScreen();
     for (const Segment& s : segments)
         if (!s.helpPage)
-            frame->*s.flag = true;
+            frame->*underlineFlag(s.item) = true;
     const struct {
         const char* name;
         bool paused, help;
