@@ -6,6 +6,8 @@
 #include "Text.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -103,7 +105,12 @@ void drawPanelItems(Canvas& canvas)
     const char* const visit = "Visit gridmoor.example!";
     const Box visitBox{501, 80, 622, 87};
     if (canvas.scale() == 1) {
-        pixelFont::drawSpanning(canvas, visit, visitBox, 2, palette::black);
+        const std::vector<pixelFont::Pixel> ink = pixelFont::spanningInk(visit, visitBox.width(), 2);
+        if (ink.empty() || visitBox.height() != pixelFont::rows)
+            fail(std::string("pixel text \"") + visit + "\" cannot span its box");
+        for (const pixelFont::Pixel& p : ink)
+            canvas.fill(Box{visitBox.x0 + p.x, visitBox.y0 + p.y, visitBox.x0 + p.x, visitBox.y0 + p.y},
+                        palette::black);
     } else {
         const int s = canvas.scale();
         const Font font = fitFont(visit, sans(2 * visitBox.height()), s * visitBox.width(), s * visitBox.height(), s);
