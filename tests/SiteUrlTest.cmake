@@ -1,12 +1,26 @@
-# Runs the SiteUrl check of the build on values it must accept and values it
-# must refuse. Usage: cmake -DCHECK=<cmake/SiteUrl.cmake> -P SiteUrlTest.cmake
+# Runs the SiteUrl check of the build on values it must accept, with the
+# visit-site label each gives, and values it must refuse, with what its
+# message must say. Usage: cmake -DCHECK=<cmake/SiteUrl.cmake> -P SiteUrlTest.cmake
 string(ASCII 1 controlA)
 string(ASCII 127 delete)
-set(good
-  "https://gridmoor.example/"
-  "http://gridmoor.example"
-  "https://example.org:8080/games/~gridmoor/start%20page/")
+# Value, then the label it gives. The last two are the label's limits: a
+# host of exactly the box's 122 pixels, and one one pixel wider (refused below).
+set(good0 "https://gridmoor.example/")
+set(label0 "Visit gridmoor.example!")
+set(good1 "http://gridmoor.example")
+set(label1 "Visit gridmoor.example!")
+set(good2 "https://example.org:8080/games/~gridmoor/start%20page/")
+set(label2 "Visit example.org!")
+set(good3 "https://player:secret@Gridmoor.EXAMPLE:443/")
+set(label3 "Visit gridmoor.example!")
+set(good4 "http://192.0.2.1/games/")
+set(label4 "Visit 192.0.2.1!")
+set(good5 "https://my-sudoku.test/")
+set(label5 "Visit my-sudoku.test!")
+set(good6 "https://play.gridmoor.net/")
+set(label6 "Visit play.gridmoor.net!")
 # Not lists: several of these hold characters a CMake list would split on.
+set(unusable "SiteUrl is .* not usable")
 set(bad0 "")
 set(bad1 "gridmoor.example/")
 set(bad2 "ftp://gridmoor.example/")
@@ -22,23 +36,45 @@ set(bad11 "https://gridmoor.example/?ref=x")
 set(bad12 "https://gridmoor.example/#top")
 set(bad13 [[https://gridmoor.example\page]])
 set(bad14 " https://gridmoor.example/")
+foreach(i RANGE 14)
+  set(says${i} "${unusable}")
+endforeach()
+# Hosts the label cannot show.
+set(bad15 "https://play.gridmoor.com/")
+set(says15 "host \"play.gridmoor.com\" is too long .* takes 123 pixels")
+set(bad16 "https://www.gridmoor.example/games/")
+set(says16 "host \"www.gridmoor.example\" is too long")
+set(bad17 "https://my_site.example/")
+set(says17 "host \"my_site.example\" holds \"_\"")
+set(bad18 "https://gridmoor.ex%41mple/")
+set(says18 "holds \"%\"")
+set(bad19 "https://player@/")
+set(says19 "names no host")
+set(bad20 "https://grid~moor:8080/")
+set(says20 "holds \"~\"")
 
 set(failures "")
-function(check value expectAccepted)
+function(check value expectAccepted expected)
   execute_process(COMMAND ${CMAKE_COMMAND} "-DSiteUrl=${value}" -P ${CHECK}
-                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE error)
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE error)
+  string(REPLACE "\n" " " error "${error}")
+  string(REGEX REPLACE " +" " " error "${error}")
   if(expectAccepted AND NOT result EQUAL 0)
     set(failures "${failures}\n  refused [${value}]: ${error}" PARENT_SCOPE)
-  elseif(NOT expectAccepted AND (result EQUAL 0 OR NOT error MATCHES "SiteUrl is .* not usable"))
+  elseif(expectAccepted AND NOT output STREQUAL "-- label: ${expected}\n")
+    set(failures "${failures}\n  [${value}] gives the label [${output}], not [${expected}]" PARENT_SCOPE)
+  elseif(NOT expectAccepted AND (result EQUAL 0 OR NOT error MATCHES "${unusable}"))
     set(failures "${failures}\n  accepted [${value}] (exit ${result})" PARENT_SCOPE)
+  elseif(NOT expectAccepted AND NOT error MATCHES "${expected}")
+    set(failures "${failures}\n  refused [${value}] without saying [${expected}]: ${error}" PARENT_SCOPE)
   endif()
 endfunction()
 
-foreach(value IN LISTS good)
-  check("${value}" TRUE)
+foreach(i RANGE 6)
+  check("${good${i}}" TRUE "${label${i}}")
 endforeach()
-foreach(i RANGE 14)
-  check("${bad${i}}" FALSE)
+foreach(i RANGE 20)
+  check("${bad${i}}" FALSE "${says${i}}")
 endforeach()
 
 if(failures)
