@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "Artwork.h"
+#include "SiteLabel.h"
 #include "SudokuCell.h"
 #include "SudokuFrame.h"
 #include "TextItems.h"
@@ -325,4 +326,11 @@ wxBitmap& DrawState::canvas()
     if (!reuseWork || !kept.IsOk())
         kept.CreateWithDIPSize(wxSize(640, 480), contentScale, 24);
     return kept;
+}
+
+const wxBitmap& DrawState::siteLabel()
+{
+    if (!reuseWork || !siteLabelBitmap.IsOk())
+        siteLabelBitmap = siteLabelPicture(siteLabelText(), contentScale);
+    return siteLabelBitmap;
 }

@@ -78,6 +78,10 @@ public:
     // fresh one at each call.
     wxBitmap& canvas();
 
+    // The visit-site label at this scale, made on first use. Without reuse,
+    // made anew at each call.
+    const wxBitmap& siteLabel();
+
     TextStamps& style(TextStyle which) { return styles[int(which)]; }
     MarkPatterns& markPatterns() { return marks; }
 
@@ -96,6 +100,7 @@ private:
     bool reuseWork;
     wxBitmap kept;
     std::array<wxBitmap, 6> scaledPictures;
+    wxBitmap siteLabelBitmap;
     // Above scale 1 the background's pixels, decoded on another thread while
     // the rest of start-up runs.
     std::future<wxImage> backgroundDecoding;

@@ -134,6 +134,7 @@ public:
     void moveSelectedCell(int step);
 
     // Paint layers: each draws into the paint handler's DC and changes no member.
+    void drawSiteLabel(wxMemoryDC& dc); // the visit-site link's label, for this build's site
     void drawCellRollovers(wxMemoryDC& dc);
     void drawUnderlines(wxMemoryDC& dc);
     void drawSelectedCell(wxMemoryDC& dc);

@@ -103,6 +103,7 @@ void SudokuFrame::composeScreen(wxMemoryDC& dc)
     }
     // Later layers cover earlier ones: a hover box hides the cell's artwork
     // but not its digit, and the selection bar shows on it.
+    drawSiteLabel(dc);
     drawCellRollovers(dc);
     drawUnderlines(dc);
     drawSelectedCell(dc);

@@ -142,6 +142,7 @@ const Region layout[] = {
     {"picker, upper half", bg_2x_png, twice({459, 208, 576, 265}), Rgb{220, 220, 220}},
     {"picker, last row", bg_2x_png, {918, 651, 1153, 651}, Rgb{170, 170, 170}},
     {"caption slot", bg_2x_png, twice({473, 148, 582, 164}), white},
+    {"visit-site label box, the game's to draw", bg_2x_png, twice({501, 80, 622, 87}), white},
     {"time box frame, top", bg_2x_png, twice({445, 366, 594, 367}), frameGrey},
     {"time box frame, bottom", bg_2x_png, twice({445, 426, 594, 427}), frameGrey},
     {"time box frame, left", bg_2x_png, twice({445, 366, 446, 427}), frameGrey},
@@ -190,7 +191,6 @@ struct InkArea {
 const InkArea inkAreas[] = {
     {"play items", bg_2x_png, {96, 13, 539, 55}},
     {"panel items", bg_2x_png, {426, 77, 622, 126}},
-    {"site label", bg_2x_png, {501, 80, 622, 87}},
     {"pencil marks caption", bg_2x_png, {478, 191, 558, 200}},
     {"time label", bg_2x_png, {450, 371, 482, 380}},
     {"logo", help_2x_png, {94, 10, 421, 57}},

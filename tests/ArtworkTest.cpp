@@ -310,6 +310,8 @@ TEST(MainBackground, PickerBoxTimeBoxAndCaptionSlot)
 }
 
 // Icon boxes are clipped to the item's hot zone where they poke out of it.
+// The visit-site label's box (x 501 to 622, y 80 to 87) stays plain white:
+// the game draws the label, naming the site each build is configured for.
 TEST(MainBackground, ItemsStayInsideTheirBoxesInTheirColours)
 {
     const wxImage& img = decoded(proper_bg_xpm);
@@ -317,13 +319,12 @@ TEST(MainBackground, ItemsStayInsideTheirBoxesInTheirColours)
     const Box easy{149, 28, 226, 44}, medium{290, 28, 394, 44}, hard{461, 28, 539, 44};
     expectInkOnlyInBoxes(img, Box{85, 9, 547, 58}, {easyIcon, easy, mediumIcon, medium, hardIcon, hard}, "top bar");
 
-    const Box help{444, 80, 466, 89}, visit{501, 80, 622, 87}, hint{445, 117, 468, 123}, pause{501, 117, 532, 123},
-        reset{565, 117, 595, 123}, caption{478, 191, 558, 200};
+    const Box help{444, 80, 466, 89}, hint{445, 117, 468, 123}, pause{501, 117, 532, 123}, reset{565, 117, 595, 123},
+        caption{478, 191, 558, 200};
     expectInkOnlyInBoxes(img, Box{418, 68, 627, 267},
                          {{426, 78, 439, 91},
                           help,
                           {482, 77, 497, 92},
-                          visit,
                           {426, 111, 439, 125},
                           hint,
                           {484, 112, 495, 125},
@@ -336,7 +337,7 @@ TEST(MainBackground, ItemsStayInsideTheirBoxesInTheirColours)
 
     for (const Box& b : {easy, medium, hard})
         EXPECT_EQ(darkest(img, b), (Rgb{94, 94, 94}));
-    for (const Box& b : {help, visit, hint, pause, reset})
+    for (const Box& b : {help, hint, pause, reset})
         EXPECT_EQ(darkest(img, b), black);
     EXPECT_EQ(darkest(img, caption), (Rgb{78, 78, 78}));
 
@@ -364,10 +365,10 @@ struct Label {
 const Label labels[] = {
     {"play easy", proper_bg_xpm, {149, 28, 226, 44}},      {"play medium", proper_bg_xpm, {290, 28, 394, 44}},
     {"play hard", proper_bg_xpm, {461, 28, 539, 44}},      {"help", proper_bg_xpm, {444, 80, 466, 89}},
-    {"visit site", proper_bg_xpm, {501, 80, 622, 87}},     {"hint", proper_bg_xpm, {445, 117, 468, 123}},
-    {"pause", proper_bg_xpm, {501, 117, 532, 123}},        {"reset", proper_bg_xpm, {565, 117, 595, 123}},
-    {"pencil marks", proper_bg_xpm, {478, 191, 558, 200}}, {"time", proper_bg_xpm, {450, 371, 482, 380}},
-    {"back to game", help_xpm, {192, 436, 283, 446}},      {"check for updates", help_xpm, {360, 435, 479, 448}},
+    {"hint", proper_bg_xpm, {445, 117, 468, 123}},         {"pause", proper_bg_xpm, {501, 117, 532, 123}},
+    {"reset", proper_bg_xpm, {565, 117, 595, 123}},        {"pencil marks", proper_bg_xpm, {478, 191, 558, 200}},
+    {"time", proper_bg_xpm, {450, 371, 482, 380}},         {"back to game", help_xpm, {192, 436, 283, 446}},
+    {"check for updates", help_xpm, {360, 435, 479, 448}},
 };
 
 const Label& label(const std::string& name)
@@ -411,11 +412,9 @@ struct Segment {
 };
 
 const Segment segments[] = {
-    {"visit site", 501, 625, 93},    {"help", 440, 471, 93},
-    {"hint", 442, 471, 127},         {"pause", 499, 534, 127},
-    {"reset", 563, 597, 127},        {"play easy", 147, 227, 46},
-    {"play medium", 287, 398, 46},   {"play hard", 458, 543, 46},
-    {"back to game", 189, 284, 450}, {"check for updates", 360, 482, 450},
+    {"help", 440, 471, 93},      {"hint", 442, 471, 127},         {"pause", 499, 534, 127},
+    {"reset", 563, 597, 127},    {"play easy", 147, 227, 46},     {"play medium", 287, 398, 46},
+    {"play hard", 458, 543, 46}, {"back to game", 189, 284, 450}, {"check for updates", 360, 482, 450},
 };
 
 TEST(Artwork, EachUnderlineRunsOnBlankRowsJustBelowItsLabelAndCoversIt)

@@ -11,6 +11,7 @@
 
 #include "Artwork.h"
 #include "DrawingSupport.h"
+#include "SiteLabel.h"
 #include "SudokuCell.h"
 #include "TestSupport.h"
 
@@ -182,6 +183,16 @@ TEST_F(Scale2, LinesAndBoxesCoverWholeDevicePixels)
                                                   : pixelAt(background, c.x, c.y);
         EXPECT_EQ(pixelAt(picture, c.x, c.y), want);
     }
+}
+
+// The label is the game's own layer: the 2x one, drawn at device resolution.
+TEST_F(Scale2, SiteLabelIsDrawnForThisScale)
+{
+    const wxBitmap label = siteLabelPicture(siteLabelText(), 2);
+    ASSERT_TRUE(label.IsOk()) << siteLabelText();
+    const wxImage picture = composeFrame(*frame);
+    const wxRect box = device(wxRect(siteLabelLeft, siteLabelTop, siteLabelWidth, siteLabelHeight));
+    EXPECT_EQ(countDifferentPixels(picture.GetSubImage(box), label.ConvertToImage()), 0);
 }
 
 // A picture blown up from 1x would have every 2 x 2 block of one colour.

@@ -2,12 +2,9 @@
 #include "Images.h"
 #include "Palette.h"
 #include "Pictograms.h"
-#include "PixelFont.h"
 #include "Text.h"
 
 #include <algorithm>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -97,25 +94,8 @@ void drawPanelItems(Canvas& canvas)
                            {"Pause", {501, 117, 532, 123}},
                            {"Reset", {565, 117, 595, 123}}};
     drawLabels(canvas, items, 4, sans(20), palette::black);
-
-    // The longest label gets the least height: 8 rows, which outline type
-    // cannot fill legibly, so it is set in the hand-drawn pixel face,
-    // loosely spaced to run the width of its box. At 2x its 16 device rows
-    // hold outline type well, and the pixel face would only come out blocky.
-    const char* const visit = "Visit gridmoor.example!";
-    const Box visitBox{501, 80, 622, 87};
-    if (canvas.scale() == 1) {
-        const std::vector<pixelFont::Pixel> ink = pixelFont::spanningInk(visit, visitBox.width(), 2);
-        if (ink.empty() || visitBox.height() != pixelFont::rows)
-            fail(std::string("pixel text \"") + visit + "\" cannot span its box");
-        for (const pixelFont::Pixel& p : ink)
-            canvas.fill(Box{visitBox.x0 + p.x, visitBox.y0 + p.y, visitBox.x0 + p.x, visitBox.y0 + p.y},
-                        palette::black);
-    } else {
-        const int s = canvas.scale();
-        const Font font = fitFont(visit, sans(2 * visitBox.height()), s * visitBox.width(), s * visitBox.height(), s);
-        drawSpanning(canvas, visit, font, visitBox, palette::black);
-    }
+    // The visit-site label (x 501 to 622, y 80 to 87) is left to the game,
+    // which names the site each build is configured for.
 
     const Label captions[] = {{"Pencil Marks", {478, 191, 558, 200}}, {"Time:", {450, 371, 482, 380}}};
     drawLabels(canvas, captions, 2, sansBold(20), palette::captionGrey);

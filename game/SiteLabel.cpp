@@ -1,0 +1,254 @@
+// The visit-site label: set at 1x in the pixel face shared with the
+// configure check, above 1x in outline type fitted to its box.
+
+#include "SiteLabel.h"
+
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "DrawState.h"
+#include "PixelFont.h"
+#include "SiteUrl.h"
+#include "SudokuFrame.h"
+
+namespace {
+
+constexpr int letterGap = 2; // pixel face columns between letters
+
+wxImage whiteImage(int width, int height)
+{
+    wxImage image(width, height, false);
+    std::memset(image.GetData(), 255, std::size_t(width) * height * 3);
+    return image;
+}
+
+wxBitmap pixelLabel(const wxString& text)
+{
+    const std::vector<pixelFont::Pixel> ink = pixelFont::spanningInk(text.ToStdString(), siteLabelWidth, letterGap);
+    if (ink.empty())
+        return wxBitmap();
+    wxImage image = whiteImage(siteLabelWidth, siteLabelHeight);
+    for (const pixelFont::Pixel& p : ink)
+        image.SetRGB(p.x, p.y, 0, 0, 0);
+    return wxBitmap(image, 24);
+}
+
+// Outline type, drawn as the artwork draws its labels, so that the label
+// matches the 2x pictures around it: each text on a transparent layer, its
+// coverage snapped to 16 levels, placed by its ink.
+const char* const outlineFace = "DejaVu Sans";
+
+wxImage transparentLayer(int width, int height)
+{
+    wxImage image(width, height);
+    image.InitAlpha();
+    std::memset(image.GetAlpha(), 0, std::size_t(width) * height);
+    return image;
+}
+
+std::unique_ptr<wxGraphicsContext> contextOn(wxImage& layer, double px)
+{
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(layer));
+    if (gc) {
+        gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
+        gc->SetFont(gc->CreateFont(px, outlineFace, wxFONTFLAG_DEFAULT, *wxBLACK));
+    }
+    return gc;
+}
+
+int snapped(int alpha)
+{
+    return (alpha + 8) / 17 * 17;
+}
+
+// Texts rendered at `scale` in the outline face, side by side on one layer,
+// each at a whole-pixel pen position in a slot of its own wide enough that
+// no ink strays into the next: each comes out as it would on a layer of its
+// own, for the cost of one. Everything in device pixels of the layer.
+struct Rendered {
+    wxImage layer;
+    std::vector<wxRect> ink; // per text; empty when it drew nothing
+    std::vector<int> pen;    // per text, the column where it starts
+    int baseline = 0;        // row, the same for all
+};
+
+Rendered render(const std::vector<wxString>& texts, double px, double scale)
+{
+    // Room around each text for ink that overhangs its advance or line.
+    const int margin = int(px / 4) + 3;
+    std::vector<int> slotLeft;
+    int width = 0;
+    double height = 0, descent = 0;
+    {
+        wxImage probe = transparentLayer(4, 4);
+        auto gc = contextOn(probe, px);
+        if (!gc)
+            return Rendered();
+        for (const wxString& text : texts) {
+            double w = 0, leading = 0;
+            gc->GetTextExtent(text, &w, &height, &descent, &leading);
+            slotLeft.push_back(width);
+            width += int(std::ceil(w)) + 2 * margin;
+        }
+    }
+    Rendered run;
+    run.layer =
+        transparentLayer(int(std::lround(scale * width)), int(std::lround(scale * (std::ceil(height) + 2 * margin))));
+    {
+        // The same font under a scaling transform: the outlines are hinted at
+        // device size while the glyphs keep their 1x places.
+        auto gc = contextOn(run.layer, px);
+        if (!gc)
+            return Rendered();
+        gc->Scale(scale, scale);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            gc->DrawText(texts[i], slotLeft[i] + margin, margin);
+    }
+    run.baseline = int(std::lround(scale * (margin + std::lround(height - descent)))) - 1;
+    const int layerWidth = run.layer.GetWidth();
+    const unsigned char* alpha = run.layer.GetAlpha();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        run.pen.push_back(int(std::lround(scale * (slotLeft[i] + margin))));
+        const int slotEnd = i + 1 < texts.size() ? int(std::lround(scale * slotLeft[i + 1])) : layerWidth;
+        wxRect ink;
+        for (int y = 0; y < run.layer.GetHeight(); ++y)
+            for (int x = int(std::lround(scale * slotLeft[i])); x < slotEnd; ++x)
+                if (snapped(alpha[std::size_t(y) * layerWidth + x]) != 0)
+                    ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
+        run.ink.push_back(ink);
+    }
+    return run;
+}
+
+bool fits(const wxRect& ink, const wxSize& box)
+{
+    return !ink.IsEmpty() && ink.width <= box.x && ink.height <= box.y;
+}
+
+// The largest size, from twice the box's height down in quarter pixels, at
+// which the text's ink fits the box. Each try renders the whole text, so the
+// search starts at the size that the first try's ink suggests and walks
+// from there: the ink grows with the size.
+double fittedSize(const wxString& text, const wxSize& box, double scale)
+{
+    const double largest = 2.0 * siteLabelHeight, step = 0.25;
+    auto fitsAt = [&](double px) { return fits(render({text}, px, scale).ink.at(0), box); };
+    const wxRect first = render({text}, largest, scale).ink.at(0);
+    if (first.IsEmpty())
+        return 0;
+    if (fits(first, box))
+        return largest;
+    const double ratio = std::min(double(box.x) / first.width, double(box.y) / first.height);
+    double px = std::min(largest - step, std::floor(largest * ratio / step) * step);
+    if (fitsAt(px)) {
+        while (px + step < largest && fitsAt(px + step))
+            px += step;
+        return px;
+    }
+    for (px -= step; px > 4; px -= step)
+        if (fitsAt(px))
+            return px;
+    return 0;
+}
+
+// Each letter rendered on its own at a whole-pixel pen position, so that the
+// columns the letters leave over can be slipped in between them without
+// blurring any; spread evenly, the odd columns falling to the middle gaps.
+wxBitmap outlineLabel(const wxString& text, double scale)
+{
+    const wxSize box(int(std::lround(scale * siteLabelWidth)), int(std::lround(scale * siteLabelHeight)));
+    const double px = fittedSize(text, box, scale);
+    if (px == 0)
+        return wxBitmap();
+
+    wxArrayDouble ends; // where each character ends, kerning included
+    {
+        wxImage probe = transparentLayer(4, 4);
+        auto gc = contextOn(probe, px);
+        if (!gc)
+            return wxBitmap();
+        gc->GetPartialTextExtents(text, ends);
+    }
+    std::vector<wxString> letters;
+    std::vector<int> at; // pen column of each letter, from the first one's
+    for (std::size_t i = 0; i < text.length(); ++i)
+        if (text[i] != ' ') {
+            letters.push_back(wxString(text[i]));
+            at.push_back(int(std::lround(scale * std::lround(i == 0 ? 0.0 : ends[i - 1]))));
+        }
+    if (letters.size() < 2)
+        return wxBitmap();
+    const Rendered run = render(letters, px, scale);
+    for (const wxRect& ink : run.ink)
+        if (ink.IsEmpty())
+            return wxBitmap();
+
+    auto span = [&](int& left, int& right) {
+        for (std::size_t i = 0; i < letters.size(); ++i) {
+            const int inkLeft = at[i] + run.ink[i].x - run.pen[i];
+            const int inkRight = inkLeft + run.ink[i].width - 1;
+            left = i == 0 ? inkLeft : std::min(left, inkLeft);
+            right = i == 0 ? inkRight : std::max(right, inkRight);
+        }
+    };
+    int left = 0, right = 0;
+    span(left, right);
+    const int spare = box.x - (right - left + 1);
+    if (spare < 0)
+        return wxBitmap();
+    const int gaps = int(letters.size()) - 1;
+    for (int k = 1; k <= gaps; ++k)
+        at[std::size_t(k)] += (2 * spare * k + gaps) / (2 * gaps);
+    span(left, right);
+
+    // One baseline for all letters, with the lowest ink on the box's last row.
+    int depth = 0;
+    for (const wxRect& ink : run.ink)
+        depth = std::max(depth, ink.GetBottom() - run.baseline);
+    const int baseline = box.y - 1 - depth;
+
+    wxImage image = whiteImage(box.x, box.y);
+    const int layerWidth = run.layer.GetWidth();
+    const unsigned char* alpha = run.layer.GetAlpha();
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const wxRect& ink = run.ink[i];
+        const int dx = at[i] - left - run.pen[i], dy = baseline - run.baseline;
+        for (int y = ink.GetTop(); y <= ink.GetBottom(); ++y)
+            for (int x = ink.GetLeft(); x <= ink.GetRight(); ++x) {
+                const int a = snapped(alpha[std::size_t(y) * layerWidth + x]);
+                const int cx = x + dx, cy = y + dy;
+                if (a == 0 || cx < 0 || cy < 0 || cx >= box.x || cy >= box.y)
+                    continue;
+                // Black laid over what is there, rounded as the artwork rounds it.
+                const int under = image.GetRed(cx, cy);
+                const int c = int(std::lround(under + (0 - under) * (a / 255.0)));
+                image.SetRGB(cx, cy, c, c, c);
+            }
+    }
+    return wxBitmap(image, 24, scale);
+}
+
+} // namespace
+
+wxString siteLabelText()
+{
+    return wxString::FromUTF8(gridmoorSiteLabel);
+}
+
+wxBitmap siteLabelPicture(const wxString& text, double scale)
+{
+    return scale == 1.0 ? pixelLabel(text) : outlineLabel(text, scale);
+}
+
+void SudokuFrame::drawSiteLabel(wxMemoryDC& dc)
+{
+    const wxBitmap& label = paintState().siteLabel();
+    if (label.IsOk())
+        dc.DrawBitmap(label, siteLabelLeft, siteLabelTop, false);
+}

@@ -1,0 +1,27 @@
+#ifndef GRIDMOOR_SITELABEL_H
+#define GRIDMOOR_SITELABEL_H
+
+// The label of the visit-site link on the game screen: "Visit", the host of
+// the build's SiteUrl, "!", black on the panel's white. It is drawn by the
+// game rather than baked into the artwork, so that each build names its own
+// site.
+
+#include <wx/bitmap.h>
+#include <wx/string.h>
+
+// The label's box in logical pixels: x 501 to 622, y 80 to 87.
+constexpr int siteLabelLeft = 501, siteLabelTop = 80, siteLabelWidth = 122, siteLabelHeight = 8;
+
+// This build's label (the build has checked that it fits its box).
+wxString siteLabelText();
+
+// `text` drawn black on white in a bitmap the size of the label's box at
+// `scale` device pixels to the logical pixel, its ink spanning the box's
+// columns exactly. At scale 1 it is set in the pixel face, letters 2 pixels
+// apart; above it, where the box has rows enough for outline type, in DejaVu
+// Sans at the largest size that fits the box, its letters spread evenly
+// across it, as the rest of the 2x artwork's labels are. An invalid bitmap
+// when the text cannot span the box.
+wxBitmap siteLabelPicture(const wxString& text, double scale);
+
+#endif
