@@ -110,7 +110,7 @@ Rendered render(const std::vector<wxString>& texts, double px, double scale)
         for (std::size_t i = 0; i < texts.size(); ++i)
             gc->DrawText(texts[i], slotLeft[i] + margin, margin);
     }
-    run.baseline = int(std::lround(scale * (margin + std::lround(height - descent)))) - 1;
+    run.baseline = int(std::lround(scale * (margin + std::round(height - descent)))) - 1;
     const int layerWidth = run.layer.GetWidth();
     const unsigned char* alpha = run.layer.GetAlpha();
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -179,8 +179,8 @@ wxBitmap outlineLabel(const wxString& text, double scale)
     std::vector<int> at; // pen column of each letter, from the first one's
     for (std::size_t i = 0; i < text.length(); ++i)
         if (text[i] != ' ') {
-            letters.push_back(wxString(text[i]));
-            at.push_back(int(std::lround(scale * std::lround(i == 0 ? 0.0 : ends[i - 1]))));
+            letters.emplace_back(text[i]);
+            at.push_back(int(std::lround(scale * std::round(i == 0 ? 0.0 : ends[i - 1]))));
         }
     if (letters.size() < 2)
         return wxBitmap();
