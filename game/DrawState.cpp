@@ -199,6 +199,16 @@ void drawBox(wxDC& dc, int x, int y, int width, int height)
     fill(dc, wxRect(x + 1, y + 1, width - 2, height - 2), dc.GetBrush().GetColour());
 }
 
+wxBitmap veiledPicture(const wxBitmap& picture)
+{
+    wxImage image = picture.ConvertToImage();
+    unsigned char* c = image.GetData();
+    // 0.2 c + 85 to the nearest integer, which is never a half.
+    for (std::size_t i = 0, n = std::size_t(image.GetWidth()) * image.GetHeight() * 3; i < n; ++i)
+        c[i] = static_cast<unsigned char>((c[i] + 425 + 2) / 5);
+    return bitmapFromImage(image, picture.GetScaleFactor());
+}
+
 void prepareFonts()
 {
     // Fontconfig's own start, safe from any thread; through the toolkit's
@@ -328,9 +338,13 @@ wxBitmap& DrawState::canvas()
     return kept;
 }
 
-const wxBitmap& DrawState::siteLabel()
+const wxBitmap& DrawState::siteLabel(bool veiled)
 {
-    if (!reuseWork || !siteLabelBitmap.IsOk())
+    if (!reuseWork || !siteLabelBitmap.IsOk()) {
         siteLabelBitmap = siteLabelPicture(siteLabelText(), contentScale);
-    return siteLabelBitmap;
+        veiledSiteLabelBitmap = wxBitmap();
+    }
+    if (veiled && (!reuseWork || !veiledSiteLabelBitmap.IsOk()) && siteLabelBitmap.IsOk())
+        veiledSiteLabelBitmap = veiledPicture(siteLabelBitmap);
+    return veiled ? veiledSiteLabelBitmap : siteLabelBitmap;
 }

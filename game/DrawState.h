@@ -78,9 +78,9 @@ public:
     // fresh one at each call.
     wxBitmap& canvas();
 
-    // The visit-site label at this scale, made on first use. Without reuse,
-    // made anew at each call.
-    const wxBitmap& siteLabel();
+    // The visit-site label at this scale, made on first use; veiled, as the
+    // paused screen shows it. Without reuse, made anew at each call.
+    const wxBitmap& siteLabel(bool veiled);
 
     TextStamps& style(TextStyle which) { return styles[int(which)]; }
     MarkPatterns& markPatterns() { return marks; }
@@ -101,6 +101,7 @@ private:
     wxBitmap kept;
     std::array<wxBitmap, 6> scaledPictures;
     wxBitmap siteLabelBitmap;
+    wxBitmap veiledSiteLabelBitmap;
     // Above scale 1 the background's pixels, decoded on another thread while
     // the rest of start-up runs.
     std::future<wxImage> backgroundDecoding;
@@ -120,6 +121,10 @@ void drawBox(wxDC& dc, int x, int y, int width, int height);
 // A bitmap of the image's pixels at that scale (its logical size is the
 // image's over the scale).
 wxBitmap bitmapFromImage(const wxImage& image, double scale);
+
+// The picture under the paused screen's veil: grey (106, 106, 106) at 80 %
+// opacity over it, each channel 0.2 c + 85.
+wxBitmap veiledPicture(const wxBitmap& picture);
 
 // Reads the font library's configuration and caches, which the first text
 // would otherwise wait for. Any thread.

@@ -248,7 +248,8 @@ wxBitmap siteLabelPicture(const wxString& text, double scale)
 
 void SudokuFrame::drawSiteLabel(wxMemoryDC& dc)
 {
-    const wxBitmap& label = paintState().siteLabel();
+    // The paused screen is the game screen under a veil, label and all.
+    const wxBitmap& label = paintState().siteLabel(isPaused);
     if (label.IsOk())
         dc.DrawBitmap(label, siteLabelLeft, siteLabelTop, false);
 }

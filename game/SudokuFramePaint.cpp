@@ -95,8 +95,10 @@ wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
 
 void SudokuFrame::composeScreen(wxMemoryDC& dc)
 {
-    if (isPaused)
+    if (isPaused) {
+        drawSiteLabel(dc);
         return;
+    }
     if (isHelpShown) {
         drawHelpUnderlines(dc);
         return;

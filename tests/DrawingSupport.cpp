@@ -34,6 +34,11 @@ long countDifferentPixels(const wxImage& a, const wxImage& b, const wxRect& area
     return differing;
 }
 
+long countDifferentPixelsOutside(const wxImage& a, const wxImage& b, const wxRect& hole)
+{
+    return countDifferentPixels(a, b, wxRect(0, 0, a.GetWidth(), a.GetHeight())) - countDifferentPixels(a, b, hole);
+}
+
 wxColour darkestPixel(const wxImage& image, const wxRect& area)
 {
     wxColour darkest(255, 255, 255);

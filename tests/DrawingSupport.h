@@ -22,6 +22,8 @@
 wxRect inkBox(const wxImage& picture, const wxImage& background, const wxRect& area);
 // Pixels inside area that differ between a and b.
 long countDifferentPixels(const wxImage& a, const wxImage& b, const wxRect& area);
+// Pixels that differ between a and b anywhere but inside hole.
+long countDifferentPixelsOutside(const wxImage& a, const wxImage& b, const wxRect& hole);
 // The darkest pixel (least R + G + B) inside area.
 wxColour darkestPixel(const wxImage& image, const wxRect& area);
 

@@ -84,7 +84,8 @@ TEST_F(Scale2, WholeWindowPicturesAreThe2xArtwork)
         const EmbeddedPng& png;
         wxRect area; // logical; the game screen's overlays lie below its top bar
     } cases[] = {
-        {"paused", true, false, paused_bg_2x_png, wxRect(0, 0, 640, 480)},
+        {"paused, above the site label", true, false, paused_bg_2x_png, wxRect(0, 0, 640, 80)},
+        {"paused, below the site label", true, false, paused_bg_2x_png, wxRect(0, 88, 640, 392)},
         {"help page", false, true, help_2x_png, wxRect(0, 0, 640, 480)},
         {"game screen, top bar", false, false, bg_2x_png, wxRect(0, 0, 640, 66)},
     };

@@ -166,4 +166,26 @@ TEST(SiteLabel, GameScreenShowsThisBuildsLabelInItsBox)
     destroyFrame(frame);
 }
 
+// The paused screen veils the whole game screen, label included: under grey
+// 106 at 80 % the label's black ink reads (85, 85, 85) and its white (136,
+// 136, 136), in the same places.
+TEST(SiteLabel, PausedScreenShowsTheLabelVeiled)
+{
+    SudokuFrame* frame = makeGameFrame();
+    const wxImage label = labelImage(siteLabelText(), 1);
+    frame->isPaused = true;
+    const wxImage paused = composeFrame(*frame);
+    long ink = 0;
+    for (int y = 0; y < siteLabelHeight; ++y)
+        for (int x = 0; x < siteLabelWidth; ++x) {
+            const bool black = pixelAt(label, x, y) == *wxBLACK;
+            ink += black;
+            const unsigned char grey = black ? 85 : 136;
+            EXPECT_EQ(pixelAt(paused, siteLabelLeft + x, siteLabelTop + y), wxColour(grey, grey, grey))
+                << "at " << x << ", " << y;
+        }
+    EXPECT_GT(ink, 100);
+    destroyFrame(frame);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // screens show the game's layers at all.
 
 #include "DrawingSupport.h"
+#include "SiteLabel.h"
 #include "SudokuCell.h"
 #include "TextItemSupport.h"
 
@@ -150,15 +151,17 @@ TEST_F(StatusDrawing, PausedAndHelpScreensShowNoGameLayer)
         {"help page", false, true, frame->helpPicture()},
         {"paused over the help page", true, true, frame->pausedPicture()},
     };
+    // The paused screen's one layer is the veiled site label (its own test).
+    const wxRect label(siteLabelLeft, siteLabelTop, siteLabelWidth, siteLabelHeight);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         frame->isPaused = c.paused;
         frame->isHelpShown = c.help;
-        EXPECT_EQ(countDifferentPixels(composeFrame(*frame), c.picture.ConvertToImage()), 0);
+        EXPECT_EQ(countDifferentPixelsOutside(composeFrame(*frame), c.picture.ConvertToImage(), label), 0);
     }
     // Not even the help page's own underlines while paused.
     frame->underlineBackToGame = true;
     frame->isHelpShown = true;
     frame->isPaused = true;
-    EXPECT_EQ(countDifferentPixels(composeFrame(*frame), frame->pausedPicture().ConvertToImage()), 0);
+    EXPECT_EQ(countDifferentPixelsOutside(composeFrame(*frame), frame->pausedPicture().ConvertToImage(), label), 0);
 }

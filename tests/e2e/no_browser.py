@@ -144,7 +144,7 @@ def run_case(game, presses, puzzle, solution):
     game.wait_for(f"{solution[second]} typed into cell {second}", lambda s: game.shows_digit(s, second))
     (x, y), underline = PAUSE
     game.press_item("Pause", x, y, underline)
-    game.wait_for("the paused screen", lambda s: count_differences(s, game.paused_screen) == 0)
+    game.wait_for("the paused screen", game.shows_paused_screen)
     game.move(*cell_rect(40))
     game.click()
     game.wait_for("the board after the pause", lambda s: game.shows_digit(s, first) and

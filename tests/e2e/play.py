@@ -212,10 +212,13 @@ def differing(a, b, x0, y0, x1, y1, ax=0, ay=0, tolerance=60, scale=1):
     return count
 
 
-def count_differences(a, b):
-    """Pixels that differ at all between two pictures of the same size."""
+def count_differences(a, b, skip_rows=()):
+    """Pixels that differ at all between two pictures of the same size,
+    leaving out the rows in skip_rows."""
     count = 0
     for y in range(a.height):
+        if y in skip_rows:
+            continue
         rows = [plane[y * a.width:(y + 1) * a.width] for plane in a.planes + b.planes]
         if rows[:3] != rows[3:]:
             count += sum(1 for x in range(a.width) if any(rows[c][x] != rows[c + 3][x] for c in range(3)))
@@ -476,6 +479,14 @@ class Game:
     def differing(self, screen, picture, *box, **options):
         return differing(screen, picture, *box, scale=self.scale, **options)
 
+    def shows_paused_screen(self, screen):
+        """The paused picture, but for the site label's rows, where the game
+        draws the label of its own build under the veil: veiled ink there."""
+        label_rows = range(80 * self.scale, 88 * self.scale)
+        veiled_ink = (85, 85, 85)
+        return count_differences(screen, self.paused_screen, label_rows) == 0 and any(
+            screen.rgb(x, y) == veiled_ink for y in label_rows for x in range(501 * self.scale, 623 * self.scale))
+
     def shows_digit(self, screen, cell):
         x, y = cell_rect(cell)
         return self.differing(screen, self.background, x + 12, y + 8, x + 32, y + 30) >= 8 * self.scale**2
@@ -624,7 +635,7 @@ def play(game, puzzle, solution, urls_file):
 
     # Pause, then a press anywhere resumes.
     game.press_item("Pause", 520, 120, (499, 534, 127))
-    game.wait_for("the paused screen", lambda s: count_differences(s, game.paused_screen) == 0)
+    game.wait_for("the paused screen", game.shows_paused_screen)
     game.move(*cell_rect(40))
     game.click()
     game.wait_for("the game screen after the pause", lambda s: game.shows_digit(s, a) and
