@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "TestSupport.h"
 #include "DrawState.h"
+#include "TestSupport.h"
 #include "TextStamp.h"
 
 namespace {
