@@ -11,6 +11,7 @@
 #include <wx/rawbmp.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "Artwork.h"
@@ -80,7 +81,7 @@ wxImage decodeScaled(const EmbeddedPng& png, double scale)
     wxMemoryInputStream stream(png.data, png.size);
     wxImage image(stream, wxBITMAP_TYPE_PNG);
     if (scale != 2.0)
-        image.Rescale(int(image.GetWidth() * scale / 2 + 0.5), int(image.GetHeight() * scale / 2 + 0.5),
+        image.Rescale(int(std::lround(image.GetWidth() * scale / 2)), int(std::lround(image.GetHeight() * scale / 2)),
                       wxIMAGE_QUALITY_HIGH);
     return image;
 }
