@@ -17,13 +17,7 @@ struct TextStyle {
 
 TextStyle style(int points, bool bold, const wxColour& colour)
 {
-    wxFontInfo info(points);
-    info.Family(wxFONTFAMILY_SWISS);
-    if (bold)
-        info.Bold();
-    else
-        info.Light();
-    return {wxFont(info), colour};
+    return {swissFont(points, bold), colour};
 }
 
 TextStyle hintStyle()

@@ -63,6 +63,17 @@ wxImage drawnOver(const wxBitmap& background, const std::function<void(wxDC&)>& 
     return canvas.ConvertToImage();
 }
 
+wxFont swissFont(double points, bool bold)
+{
+    wxFontInfo info(points);
+    info.Family(wxFONTFAMILY_SWISS);
+    if (bold)
+        info.Bold();
+    else
+        info.Light();
+    return wxFont(info);
+}
+
 void drawText(wxDC& dc, const wxString& text, const wxFont& font, const wxColour& colour, int x, int y)
 {
     dc.SetFont(font);

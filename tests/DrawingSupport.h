@@ -30,6 +30,8 @@ wxColour darkestPixel(const wxImage& image, const wxRect& area);
 // background with draw() applied through a memory DC in its fresh state, as
 // the paint handler hands it to the layers.
 wxImage drawnOver(const wxBitmap& background, const std::function<void(wxDC&)>& draw);
+// The game's face at a design size in points: bold, or light.
+wxFont swissFont(double points, bool bold);
 void drawText(wxDC& dc, const wxString& text, const wxFont& font, const wxColour& colour, int x, int y);
 
 // Inside area, picture holds exactly what expected holds: first the ink's

@@ -28,17 +28,6 @@ wxBitmap twoX(const EmbeddedPng& png)
     return wxBitmap(decodePng(png), 24, 2.0);
 }
 
-wxFont swiss(double points, bool bold)
-{
-    wxFontInfo info(points);
-    info.Family(wxFONTFAMILY_SWISS);
-    if (bold)
-        info.Bold();
-    else
-        info.Light();
-    return wxFont(info);
-}
-
 // Logical rectangle to device pixels at 2x.
 wxRect device(const wxRect& r)
 {
@@ -119,26 +108,28 @@ TEST_F(Scale2, TextsAreDrawnAtDeviceResolution)
         std::function<void(wxDC&)> draw;
     } cases[] = {
         {"given digit", cellPlace(0),
-         [](wxDC& dc) { drawText(dc, "5", swiss(14, true), *wxBLACK, cellLookup[0].x + 15, cellLookup[0].y + 10); }},
+         [](wxDC& dc) {
+             drawText(dc, "5", swissFont(14, true), *wxBLACK, cellLookup[0].x + 15, cellLookup[0].y + 10);
+         }},
         {"entered digit", cellPlace(1),
          [](wxDC& dc) {
-             drawText(dc, "7", swiss(14, false), wxColour(85, 85, 85), cellLookup[1].x + 15, cellLookup[1].y + 10);
+             drawText(dc, "7", swissFont(14, false), wxColour(85, 85, 85), cellLookup[1].x + 15, cellLookup[1].y + 10);
          }},
         {"hint digit", cellPlace(2),
          [](wxDC& dc) {
-             drawText(dc, "3", swiss(18, true), wxColour(200, 25, 25), cellLookup[2].x + 14, cellLookup[2].y + 7);
+             drawText(dc, "3", swissFont(18, true), wxColour(200, 25, 25), cellLookup[2].x + 14, cellLookup[2].y + 7);
          }},
         {"pencil marks", cellPlace(3),
          [](wxDC& dc) {
              for (int k : {0, 8})
-                 drawText(dc, wxString::Format("%d", k + 1), swiss(8, true), wxColour(135, 135, 135),
+                 drawText(dc, wxString::Format("%d", k + 1), swissFont(8, true), wxColour(135, 135, 135),
                           cellLookup[3].x + pencilMarkSudokuCellLookup[k].x,
                           cellLookup[3].y + pencilMarkSudokuCellLookup[k].y);
          }},
         {"picker digits", wxRect(458, 207, 120, 120),
          [](wxDC& dc) {
              for (int k = 0; k < 9; ++k)
-                 drawText(dc, wxString::Format("%d", k + 1), swiss(16, true), wxColour(135, 135, 135),
+                 drawText(dc, wxString::Format("%d", k + 1), swissFont(16, true), wxColour(135, 135, 135),
                           pencilMarkLookup[k].x + 8, pencilMarkLookup[k].y + 3);
          }},
         {"clock", wxRect(448, 369, 144, 56),
