@@ -90,7 +90,8 @@ public:
     void composed();
 
     // The scene last asked for on screen: what a repaint request compares
-    // the frame's state with. Empty until the first full paint.
+    // the frame's state with. Set to the frame's state when the draw state
+    // is made, which is then painted whole.
     std::unique_ptr<Scene> shown;
 
 private:
