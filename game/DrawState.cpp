@@ -117,18 +117,6 @@ void addPngHandler()
         wxImage::AddHandler(new wxPNGHandler);
 }
 
-unsigned markPattern(const SudokuFrame& frame, int cell)
-{
-    const auto marks = frame.pencilMarks.find(cell);
-    if (marks == frame.pencilMarks.end())
-        return 0;
-    unsigned pattern = 0;
-    for (const auto& [k, set] : marks->second)
-        if (set != 0 && k >= 0 && k < 9)
-            pattern |= 1u << k;
-    return pattern;
-}
-
 // Every place that can show something of its own, with room for ink that
 // strays a pixel or two past it: repainting more than changed costs little,
 // less would leave a trace.
@@ -217,6 +205,18 @@ void prepareFonts()
     using Init = int (*)();
     if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
         init();
+}
+
+unsigned markPattern(const SudokuFrame& frame, int cell)
+{
+    const auto marks = frame.pencilMarks.find(cell);
+    if (marks == frame.pencilMarks.end())
+        return 0;
+    unsigned pattern = 0;
+    for (const auto& [k, set] : marks->second)
+        if (set != 0 && k >= 0 && k < 9)
+            pattern |= 1u << k;
+    return pattern;
 }
 
 int digitStyle(const SudokuFrame& frame, int cell)

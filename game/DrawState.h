@@ -92,7 +92,7 @@ public:
     // The scene last asked for on screen: what a repaint request compares
     // the frame's state with. Set to the frame's state when the draw state
     // is made, which is then painted whole.
-    std::unique_ptr<Scene> shown;
+    Scene shown;
 
 private:
     SudokuFrame& frame;
@@ -130,6 +130,9 @@ wxBitmap veiledPicture(const wxBitmap& picture);
 // Reads the font library's configuration and caches, which the first text
 // would otherwise wait for. Any thread.
 void prepareFonts();
+
+// The pencil marks stored for a cell, bit k for the mark k + 1.
+unsigned markPattern(const SudokuFrame& frame, int cell);
 
 // The TextStyle of the digit in a cell that shows one.
 int digitStyle(const SudokuFrame& frame, int cell);

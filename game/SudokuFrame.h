@@ -148,7 +148,8 @@ public:
     // Selects the canvas into dc and composes the whole current screen on
     // it. Tests and benchmarks deselect it and read the returned picture.
     wxBitmap composePicture(wxMemoryDC& dc);
-    // The same inside region only, leaving the rest of the canvas as it was.
+    // The same inside region only, leaving the rest of the canvas as it was,
+    // with the draw state as it is.
     wxBitmap composeRegion(wxMemoryDC& dc, const wxRegion& region);
     // The layers of the current screen, drawn over its picture in dc.
     void composeScreen(wxMemoryDC& dc);

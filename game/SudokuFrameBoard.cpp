@@ -20,12 +20,6 @@ int valueAt(const std::map<int, int>& cells, int key)
     return found == cells.end() ? 0 : found->second;
 }
 
-bool isMarkSet(const std::map<int, std::map<int, int>>& pencilMarks, int cell, int mark)
-{
-    const auto marks = pencilMarks.find(cell);
-    return marks != pencilMarks.end() && valueAt(marks->second, mark) != 0;
-}
-
 } // namespace
 
 void SudokuFrame::drawCellRollovers(wxMemoryDC& dc)
@@ -47,7 +41,8 @@ void SudokuFrame::drawSelectedCell(wxMemoryDC& dc)
 
 void SudokuFrame::drawCurrentSudoku(wxMemoryDC& dc)
 {
-    MarkPatterns& markPatterns = paintState().markPatterns();
+    DrawState& state = paintState();
+    MarkPatterns& markPatterns = state.markPatterns();
     markPatterns.startPaint();
     for (int i = 0; i < 81; ++i) {
         const SudokuCell& r = cellLookup[i];
@@ -57,20 +52,12 @@ void SudokuFrame::drawCurrentSudoku(wxMemoryDC& dc)
             // (x + 14, y + 7) for the larger hint digit.
             const auto style = TextStyle(digitStyle(*this, i));
             if (style == TextStyle::hintDigit)
-                paintState().style(style).draw(dc, digitText(value), int(r.x + r.width / 2.8),
-                                               int(r.y + r.height / 5.3));
+                state.style(style).draw(dc, digitText(value), int(r.x + r.width / 2.8), int(r.y + r.height / 5.3));
             else
-                paintState().style(style).draw(dc, digitText(value), int(r.x + r.width / 2.6),
-                                               int(r.y + r.height / 3.8));
+                state.style(style).draw(dc, digitText(value), int(r.x + r.width / 2.6), int(r.y + r.height / 3.8));
             continue;
         }
-        const auto marks = pencilMarks.find(i);
-        if (marks == pencilMarks.end())
-            continue;
-        unsigned pattern = 0;
-        for (const auto& [k, set] : marks->second)
-            if (set != 0 && k >= 0 && k < 9)
-                pattern |= 1u << k;
+        const unsigned pattern = markPattern(*this, i);
         if (pattern != 0)
             markPatterns.draw(dc, pattern, r.x, r.y);
     }
@@ -89,11 +76,11 @@ void SudokuFrame::drawPencilRollovers(wxMemoryDC& dc)
 
 void SudokuFrame::drawCurrentPencilMarks(wxMemoryDC& dc)
 {
+    const unsigned marked = selectedCell != -1 ? markPattern(*this, selectedCell) : 0;
     for (int j = 0; j < 9; ++j) {
         const SudokuCell& q = pencilMarkLookup[j];
-        const bool marked = selectedCell != -1 && isMarkSet(pencilMarks, selectedCell, j);
         paintState()
-            .style(marked ? TextStyle::markedPickerDigit : TextStyle::pickerDigit)
+            .style(marked & (1u << j) ? TextStyle::markedPickerDigit : TextStyle::pickerDigit)
             .draw(dc, digitText(j + 1), int(q.x + q.width / 2.8), q.y + 3);
     }
 }

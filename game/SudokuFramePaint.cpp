@@ -46,7 +46,7 @@ bool SudokuFrame::ensureDrawState()
         drawState->reusesWork() == paintReusesWork)
         return false;
     drawState = std::make_unique<DrawState>(*this, scale, fontScaling, paintReusesWork);
-    drawState->shown = std::make_unique<Scene>(Scene::of(*this));
+    drawState->shown = Scene::of(*this);
     return true;
 }
 
@@ -59,24 +59,24 @@ DrawState& SudokuFrame::paintState()
 
 void SudokuFrame::refreshChanges()
 {
-    // Before the first paint there is nothing on screen to keep.
-    if (!drawState || !drawState->shown || !canvasWindow)
+    // Before there is a draw state nothing is on screen to keep.
+    if (!drawState || !canvasWindow)
         return;
     Scene now = Scene::of(*this);
-    for (const wxRect& place : Scene::changedPlaces(*drawState->shown, now))
+    for (const wxRect& place : Scene::changedPlaces(drawState->shown, now))
         canvasWindow->RefreshRect(place, false);
-    *drawState->shown = std::move(now);
+    drawState->shown = std::move(now);
 }
 
 wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
 {
+    ensureDrawState();
     return composeRegion(dc, wxRegion(0, 0, 640, 480));
 }
 
 wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
 {
-    ensureDrawState();
-    DrawState& state = *drawState;
+    DrawState& state = paintState();
     // Pause wins over the help page; each covers the whole window.
     const wxBitmap& picture = state.picture(isPaused      ? DrawState::Picture::paused
                                             : isHelpShown ? DrawState::Picture::help
