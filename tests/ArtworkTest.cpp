@@ -624,57 +624,76 @@ TEST(Artwork, LinksCarryTheIconsPictogram)
     }
 }
 
-// The desktop theme's icons, drawn at each size: transparent around the
-// squares and in the parting, and edges sharp at every size, where an icon
-// scaled up from a smaller one would blur.
-TEST(ThemeIcons, EachSizeIsThePictogramDrawnSharpAtThatSize)
+// An icon file, drawn at its size: transparent around the squares and in the
+// parting, and edges sharp at every size, where an icon scaled up from a
+// smaller one would blur.
+void expectIconDrawnAtSize(const std::string& file, int size)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
         wxImage::AddHandler(new wxPNGHandler);
+    wxImage icon(file, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(icon.IsOk()) << file;
+    ASSERT_EQ(icon.GetWidth(), size);
+    ASSERT_EQ(icon.GetHeight(), size);
+    ASSERT_TRUE(icon.HasAlpha());
+
+    const int gap = 2 * std::max(1, size / 32), square = (size - gap) / 2;
+    const int middle = square / 2;
+    for (int k = 0; k < gap; ++k) {
+        EXPECT_EQ(icon.GetAlpha(square + k, middle), 0) << "vertical parting";
+        EXPECT_EQ(icon.GetAlpha(middle, square + k), 0) << "horizontal parting";
+    }
+    EXPECT_LT(icon.GetAlpha(0, 0), 255) << "round corner";
+    for (const int edge : {0, square - 1, square + gap, size - 1}) {
+        EXPECT_EQ(icon.GetAlpha(edge, middle), 255) << "column " << edge;
+        EXPECT_EQ(icon.GetAlpha(middle, edge), 255) << "row " << edge;
+    }
+
+    // A blow-up by a whole factor repeats each pixel over a block; a smooth
+    // one blurs the edges checked above.
+    for (const int f : {2, 3}) {
+        if (size % f != 0)
+            continue;
+        bool blocky = true;
+        for (int y = 0; y < size && blocky; ++y)
+            for (int x = 0; x < size && blocky; ++x)
+                blocky = icon.GetAlpha(x, y) == icon.GetAlpha(x - x % f, y - y % f) &&
+                         icon.GetRed(x, y) == icon.GetRed(x - x % f, y - y % f);
+        EXPECT_FALSE(blocky) << "every " << f << " x " << f << " block is one colour";
+    }
+
+    wxImage onWhite(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double a = icon.GetAlpha(x, y) / 255.0;
+            auto over = [a](int c) { return (unsigned char)std::lround(c * a + 255 * (1 - a)); };
+            onWhite.SetRGB(x, y, over(icon.GetRed(x, y)), over(icon.GetGreen(x, y)), over(icon.GetBlue(x, y)));
+        }
+    expectWindowPictogram(onWhite, 0, 0, size);
+}
+
+std::string dataDir()
+{
     const std::string source = __FILE__;
-    const std::string themeDir = source.substr(0, source.rfind('/')) + "/../data/icons/hicolor";
+    return source.substr(0, source.rfind('/')) + "/../data";
+}
+
+// The desktop theme's icons.
+TEST(ThemeIcons, EachSizeIsThePictogramDrawnSharpAtThatSize)
+{
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         const std::string sized = std::to_string(size) + "x" + std::to_string(size);
-        wxImage icon(themeDir + "/" + sized + "/apps/gridmoor.png", wxBITMAP_TYPE_PNG);
-        ASSERT_TRUE(icon.IsOk());
-        ASSERT_EQ(icon.GetWidth(), size);
-        ASSERT_EQ(icon.GetHeight(), size);
-        ASSERT_TRUE(icon.HasAlpha());
+        expectIconDrawnAtSize(dataDir() + "/icons/hicolor/" + sized + "/apps/gridmoor.png", size);
+    }
+}
 
-        const int gap = 2 * std::max(1, size / 32), square = (size - gap) / 2;
-        const int middle = square / 2;
-        for (int k = 0; k < gap; ++k) {
-            EXPECT_EQ(icon.GetAlpha(square + k, middle), 0) << "vertical parting";
-            EXPECT_EQ(icon.GetAlpha(middle, square + k), 0) << "horizontal parting";
-        }
-        EXPECT_LT(icon.GetAlpha(0, 0), 255) << "round corner";
-        for (const int edge : {0, square - 1, square + gap, size - 1}) {
-            EXPECT_EQ(icon.GetAlpha(edge, middle), 255) << "column " << edge;
-            EXPECT_EQ(icon.GetAlpha(middle, edge), 255) << "row " << edge;
-        }
-
-        // A blow-up by a whole factor repeats each pixel over a block; a smooth
-        // one blurs the edges checked above.
-        for (const int f : {2, 3}) {
-            if (size % f != 0)
-                continue;
-            bool blocky = true;
-            for (int y = 0; y < size && blocky; ++y)
-                for (int x = 0; x < size && blocky; ++x)
-                    blocky = icon.GetAlpha(x, y) == icon.GetAlpha(x - x % f, y - y % f) &&
-                             icon.GetRed(x, y) == icon.GetRed(x - x % f, y - y % f);
-            EXPECT_FALSE(blocky) << "every " << f << " x " << f << " block is one colour";
-        }
-
-        wxImage onWhite(size, size);
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x) {
-                const double a = icon.GetAlpha(x, y) / 255.0;
-                auto over = [a](int c) { return (unsigned char)std::lround(c * a + 255 * (1 - a)); };
-                onWhite.SetRGB(x, y, over(icon.GetRed(x, y)), over(icon.GetGreen(x, y)), over(icon.GetBlue(x, y)));
-            }
-        expectWindowPictogram(onWhite, 0, 0, size);
+// The sizes Windows asks for that the theme lacks, which go into the .ico.
+TEST(WindowsIcons, EachSizeIsThePictogramDrawnSharpAtThatSize)
+{
+    for (const int size : {20, 24, 40}) {
+        SCOPED_TRACE(size);
+        expectIconDrawnAtSize(dataDir() + "/icons/windows/gridmoor-" + std::to_string(size) + ".png", size);
     }
 }
 

@@ -18,7 +18,8 @@ wxGraphicsPen pen(wxGraphicsContext& gc, Rgb c, double width)
     return gc.CreatePen(wxGraphicsPenInfo(c.wx(), width));
 }
 
-// 3 x 5 pixel digits for the 16 px pictogram at 1x, where outline type would blur.
+// 3 x 5 pixel digits for the pictogram under 24 device pixels, where outline
+// type would blur.
 const char* const tinyThree[5] = {"###", "..#", ".##", "..#", "###"};
 const char* const tinyFour[5] = {"#.#", "#.#", "###", "..#", "..#"};
 
@@ -95,13 +96,15 @@ void drawWindowPictogram(Canvas& canvas, int x, int y, int size, const Box& allo
     // Outline digits wherever the squares have the device pixels for them;
     // the size is fitted to those pixels.
     const int s = canvas.scale(), pixelSquare = s * square;
-    if (s * size >= 32) {
+    if (s * size >= 24) {
         const Font font = fitFont("4", sansBold(2 * square), pixelSquare * 2 / 3, pixelSquare * 3 / 4, s);
         drawCentredInCell(canvas, "3", font, palette::white, x + far, y, square, square, allowed);
         drawCentredInCell(canvas, "4", font, palette::white, x, y + far, square, square, allowed);
     } else {
-        drawTinyDigit(canvas, x + far + 2, y + 1, tinyThree);
-        drawTinyDigit(canvas, x + 2, y + far + 1, tinyFour);
+        // Centred in the square (7 px at 16, 9 at 20).
+        const int dx = (square - 3) / 2, dy = (square - 5) / 2;
+        drawTinyDigit(canvas, x + far + dx, y + dy, tinyThree);
+        drawTinyDigit(canvas, x + dx, y + far + dy, tinyFour);
     }
 }
 

@@ -14,8 +14,8 @@ void paintLayer(Canvas& canvas, int x, int y, int w, int h, const Box& allowed,
 constexpr int gridPictogramSize = 43;
 void drawGridPictogram(Canvas& canvas, int x, int y, const char* cells, const Box& allowed);
 
-// The window icon's 2 x 2 grid with its 3 and 4, size px square: 16 (with
-// pixel digits), or 32 and up.
+// The window icon's 2 x 2 grid with its 3 and 4, size px square: 16 and 20
+// (with pixel digits), or 24 and up.
 void drawWindowPictogram(Canvas& canvas, int x, int y, int size, const Box& allowed);
 
 void drawHelpDisc(Canvas& canvas, const Box& box);   // 14 x 14

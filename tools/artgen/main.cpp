@@ -1,7 +1,9 @@
 // Draws Gridmoor's seven images and writes them as XPM C arrays into ARTDIR,
 // the six window pictures drawn again for 2x screens as NAME@2x.png beside
-// them, and the icon for the desktop's hicolor theme as PNGs under ICONDIR.
-// Usage: artgen ARTDIR ICONDIR
+// them, the icon for the desktop's hicolor theme as PNGs under ICONDIR, and
+// the icon sizes Windows asks for that the theme set lacks as
+// gridmoor-SIZE.png in WINDOWSICONDIR (by default `windows` beside ICONDIR).
+// Usage: artgen ARTDIR ICONDIR [WINDOWSICONDIR]
 #include "Images.h"
 #include "WxStartup.h"
 #include "Xpm.h"
@@ -28,6 +30,22 @@ void writeThemeIcons(const std::string& dir)
         if (!drawThemeIcon(size).SaveFile(file, wxBITMAP_TYPE_PNG))
             fail("cannot write " + file);
         std::printf("%-25s %3d x %3d\n", (sized + "/apps/gridmoor.png").c_str(), size, size);
+    }
+}
+
+// Windows asks for 16, 20, 24, 32, 40, 48, 64 and 256 px (small and large
+// icons at 100 to 200 %, and Explorer's largest view). 20, 24 and 40 go into
+// a folder of their own: the hicolor set is what Linux installs, and stays as
+// it is. Drawn for each size, like the theme's.
+void writeWindowsIcons(const std::filesystem::path& folder)
+{
+    std::filesystem::create_directories(folder);
+    for (const int size : {20, 24, 40}) {
+        const std::string name = "gridmoor-" + std::to_string(size) + ".png";
+        const std::string file = (folder / name).string();
+        if (!drawThemeIcon(size).SaveFile(file, wxBITMAP_TYPE_PNG))
+            fail("cannot write " + file);
+        std::printf("%-25s %3d x %3d\n", ("windows/" + name).c_str(), size, size);
     }
 }
 
@@ -62,7 +80,7 @@ void writeTwiceScale(const std::string& dir)
     }
 }
 
-int generate(const std::string& dir, const std::string& iconDir)
+int generate(const std::string& dir, const std::string& iconDir, const std::filesystem::path& windowsIconDir)
 {
     const Canvas main = drawMainBackground(1);
     struct Output {
@@ -86,6 +104,7 @@ int generate(const std::string& dir, const std::string& iconDir)
     }
     writeTwiceScale(dir);
     writeThemeIcons(iconDir);
+    writeWindowsIcons(windowsIconDir);
     return 0;
 }
 
@@ -93,11 +112,15 @@ int generate(const std::string& dir, const std::string& iconDir)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: artgen ARTDIR ICONDIR\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: artgen ARTDIR ICONDIR [WINDOWSICONDIR]\n");
         return 2;
     }
     const std::string dir = argv[1], iconDir = argv[2];
+    // data/icons/hicolor gives data/icons/windows, with or without a final slash.
+    const std::filesystem::path windowsIconDir =
+        argc == 4 ? std::filesystem::path(argv[3])
+                  : (std::filesystem::path(iconDir) / "").parent_path().parent_path() / "windows";
     // Our font set-up must be in place before the first font is looked up.
     setenv("FONTCONFIG_FILE", ARTGEN_FONTS_CONF, 1);
     // Fonts and graphics contexts need the toolkit up, hence a display.
@@ -105,5 +128,5 @@ int main(int argc, char** argv)
     if (!toolkit.started())
         return 1;
     wxImage::AddHandler(new wxPNGHandler);
-    return generate(dir, iconDir);
+    return generate(dir, iconDir, windowsIconDir);
 }
