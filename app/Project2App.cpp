@@ -1,16 +1,14 @@
 #include "Project2App.h"
 
+#include "Platform.h"
 #include "SudokuFrame.h"
-
-#include <glib.h>
 
 Project2DlgApp::Project2DlgApp()
 {
-    // GTK names the program after argv[0] unless it is named before the
-    // toolkit starts. That name becomes the windows' WM_CLASS instance on X11
-    // and their app id on Wayland, which desktop shells match against the menu
-    // entry's file name to show its icon and name for the window.
-    g_set_prgname("example.gridmoor.Gridmoor");
+    // Before the toolkit starts. On X11 the name becomes the windows'
+    // WM_CLASS instance and on Wayland their app id, which desktop shells
+    // match against the menu entry's file name to show its icon and name.
+    nameProgramForDesktop();
 }
 
 bool Project2DlgApp::OnInit()

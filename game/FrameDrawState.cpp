@@ -1,8 +1,6 @@
 // What painting keeps between paints, and what a change of state repaints.
 
-#include "DrawState.h"
-
-#include <dlfcn.h>
+#include "FrameDrawState.h"
 
 #include <wx/font.h>
 #include <wx/image.h>
@@ -15,6 +13,7 @@
 #include <cstring>
 
 #include "Artwork.h"
+#include "Platform.h"
 #include "SiteLabel.h"
 #include "SudokuCell.h"
 #include "SudokuFrame.h"
@@ -61,15 +60,15 @@ std::vector<TextStamps> makeStyles(double scale, double fontScaling, bool useSta
     return styles;
 }
 
-const EmbeddedPng& pngOf(DrawState::Picture which)
+const EmbeddedPng& pngOf(FrameDrawState::Picture which)
 {
     switch (which) {
-    case DrawState::Picture::background: return bg_2x_png;
-    case DrawState::Picture::paused: return paused_bg_2x_png;
-    case DrawState::Picture::help: return help_2x_png;
-    case DrawState::Picture::easyCaption: return easy_level_2x_png;
-    case DrawState::Picture::mediumCaption: return medium_level_2x_png;
-    case DrawState::Picture::hardCaption: break;
+    case FrameDrawState::Picture::background: return bg_2x_png;
+    case FrameDrawState::Picture::paused: return paused_bg_2x_png;
+    case FrameDrawState::Picture::help: return help_2x_png;
+    case FrameDrawState::Picture::easyCaption: return easy_level_2x_png;
+    case FrameDrawState::Picture::mediumCaption: return medium_level_2x_png;
+    case FrameDrawState::Picture::hardCaption: break;
     }
     return hard_level_2x_png;
 }
@@ -139,23 +138,6 @@ const wxRect wholeWindow(0, 0, 640, 480);
 
 } // namespace
 
-double desktopFontScaling()
-{
-    // The toolkit scales each text by the screen's resolution over 96 DPI,
-    // as GDK reports it; it offers no call that tells the factor, so ask GDK
-    // the same question. The functions are in the process already, through
-    // the toolkit; elsewhere there is no such scaling.
-    using ScreenGetter = void* (*)();
-    using ResolutionGetter = double (*)(void*);
-    const auto getScreen = reinterpret_cast<ScreenGetter>(dlsym(RTLD_DEFAULT, "gdk_screen_get_default"));
-    const auto getResolution = reinterpret_cast<ResolutionGetter>(dlsym(RTLD_DEFAULT, "gdk_screen_get_resolution"));
-    if (!getScreen || !getResolution)
-        return 1.0;
-    void* screen = getScreen();
-    const double dpi = screen ? getResolution(screen) : -1.0;
-    return dpi > 0 ? dpi / 96.0 : 1.0;
-}
-
 namespace {
 
 // Fills with the DC's pen and brush set aside, and puts them back: the
@@ -175,14 +157,14 @@ void fill(wxDC& dc, const wxRect& place, const wxColour& colour)
 
 void drawRow(wxDC& dc, int x1, int x2, int y)
 {
-    if (dc.GetContentScaleFactor() == 1.0)
+    if (dcScale(dc) == 1.0)
         return dc.DrawLine(x1, y, x2, y);
     fill(dc, wxRect(wxPoint(std::min(x1, x2), y), wxPoint(std::max(x1, x2), y)), dc.GetPen().GetColour());
 }
 
 void drawBox(wxDC& dc, int x, int y, int width, int height)
 {
-    if (dc.GetContentScaleFactor() == 1.0)
+    if (dcScale(dc) == 1.0)
         return dc.DrawRectangle(x, y, width, height);
     fill(dc, wxRect(x, y, width, height), dc.GetPen().GetColour());
     fill(dc, wxRect(x + 1, y + 1, width - 2, height - 2), dc.GetBrush().GetColour());
@@ -196,15 +178,6 @@ wxBitmap veiledPicture(const wxBitmap& picture)
     for (std::size_t i = 0, n = std::size_t(image.GetWidth()) * image.GetHeight() * 3; i < n; ++i)
         c[i] = static_cast<unsigned char>((c[i] + 425 + 2) / 5);
     return bitmapFromImage(image, picture.GetScaleFactor());
-}
-
-void prepareFonts()
-{
-    // Fontconfig's own start, safe from any thread; through the toolkit's
-    // libraries, which are loaded already.
-    using Init = int (*)();
-    if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
-        init();
 }
 
 unsigned markPattern(const SudokuFrame& frame, int cell)
@@ -286,7 +259,7 @@ std::vector<wxRect> Scene::changedPlaces(const Scene& before, const Scene& after
     return places;
 }
 
-DrawState::DrawState(SudokuFrame& frame, double scale, double fontScaling, bool reuseWork)
+FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScaling, bool reuseWork)
     : frame(frame), contentScale(scale), desktopFontScaling(fontScaling), reuseWork(reuseWork),
       styles(makeStyles(scale, fontScaling, reuseWork)), marks(styles[int(TextStyle::pencilMark)])
 {
@@ -298,7 +271,7 @@ DrawState::DrawState(SudokuFrame& frame, double scale, double fontScaling, bool 
     }
 }
 
-void DrawState::composed()
+void FrameDrawState::composed()
 {
     if (!stampsHeld)
         return;
@@ -307,7 +280,7 @@ void DrawState::composed()
         style.allowStamps();
 }
 
-const wxBitmap& DrawState::picture(Picture which)
+const wxBitmap& FrameDrawState::picture(Picture which)
 {
     if (contentScale == 1.0) {
         switch (which) {
@@ -331,7 +304,7 @@ const wxBitmap& DrawState::picture(Picture which)
     return scaled;
 }
 
-wxBitmap& DrawState::canvas()
+wxBitmap& FrameDrawState::canvas()
 {
     // Without reuse a fresh canvas each time: the straightforward way.
     if (!reuseWork || !kept.IsOk())
@@ -339,7 +312,7 @@ wxBitmap& DrawState::canvas()
     return kept;
 }
 
-const wxBitmap& DrawState::siteLabel(bool veiled)
+const wxBitmap& FrameDrawState::siteLabel(bool veiled)
 {
     if (!reuseWork || !siteLabelBitmap.IsOk()) {
         siteLabelBitmap = siteLabelPicture(siteLabelText(), contentScale);

@@ -1,5 +1,5 @@
-#ifndef GRIDMOOR_DRAWSTATE_H
-#define GRIDMOOR_DRAWSTATE_H
+#ifndef GRIDMOOR_FRAMEDRAWSTATE_H
+#define GRIDMOOR_FRAMEDRAWSTATE_H
 
 #include <array>
 #include <future>
@@ -15,7 +15,7 @@
 
 class SudokuFrame;
 
-// The text styles of the game screen, in the order DrawState keeps them.
+// The text styles of the game screen, in the order FrameDrawState keeps them.
 enum class TextStyle { hintDigit, givenDigit, enteredDigit, pencilMark, pickerDigit, markedPickerDigit, clock };
 constexpr int textStyleCount = 7;
 
@@ -56,14 +56,14 @@ struct Scene {
 // the pencil-mark patterns, and the scene that is on screen. The frame owns
 // one and makes a new one when the window's scale or the desktop's text
 // size changes.
-class DrawState
+class FrameDrawState
 {
 public:
     // reuseWork false composes the straightforward way: a fresh canvas and
     // every text drawn anew at each paint, for tests that prove the two equal.
-    DrawState(SudokuFrame& frame, double scale, double fontScaling, bool reuseWork);
-    DrawState(const DrawState&) = delete;
-    DrawState& operator=(const DrawState&) = delete;
+    FrameDrawState(SudokuFrame& frame, double scale, double fontScaling, bool reuseWork);
+    FrameDrawState(const FrameDrawState&) = delete;
+    FrameDrawState& operator=(const FrameDrawState&) = delete;
 
     double scale() const { return contentScale; }
     double fontScaling() const { return desktopFontScaling; }
@@ -127,19 +127,10 @@ wxBitmap bitmapFromImage(const wxImage& image, double scale);
 // opacity over it, each channel 0.2 c + 85.
 wxBitmap veiledPicture(const wxBitmap& picture);
 
-// Reads the font library's configuration and caches, which the first text
-// would otherwise wait for. Any thread.
-void prepareFonts();
-
 // The pencil marks stored for a cell, bit k for the mark k + 1.
 unsigned markPattern(const SudokuFrame& frame, int cell);
 
 // The TextStyle of the digit in a cell that shows one.
 int digitStyle(const SudokuFrame& frame, int cell);
-
-// How much the toolkit enlarges every font beyond its size in points: the
-// desktop's text scaling (Xft/DPI, GDK_DPI_SCALE) over 96 DPI. Fonts are
-// made this much smaller so that the text keeps its size in pixels.
-double desktopFontScaling();
 
 #endif

@@ -12,8 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "DrawState.h"
+#include "FrameDrawState.h"
 #include "PixelFont.h"
+#include "Platform.h"
 #include "SiteUrl.h"
 #include "SudokuFrame.h"
 
@@ -251,5 +252,5 @@ void SudokuFrame::drawSiteLabel(wxMemoryDC& dc)
     // The paused screen is the game screen under a veil, label and all.
     const wxBitmap& label = paintState().siteLabel(isPaused);
     if (label.IsOk())
-        dc.DrawBitmap(label, siteLabelLeft, siteLabelTop, false);
+        drawScaledBitmap(dc, label, siteLabelLeft, siteLabelTop);
 }

@@ -2,8 +2,11 @@
 
 #include "SudokuFrame.h"
 
+#include <wx/event.h>
+
 SudokuCanvas::SudokuCanvas(SudokuFrame* frame)
-    : wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(640, 480), wxWANTS_CHARS | wxBORDER_NONE), frame(frame)
+    : wxWindow(frame, wxID_ANY, wxPoint(0, 0), frame->FromDIP(wxSize(640, 480)), wxWANTS_CHARS | wxBORDER_NONE),
+      frame(frame)
 {
     // Every paint covers what it repaints; nothing needs erasing first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -18,9 +21,12 @@ SudokuCanvas::SudokuCanvas(SudokuFrame* frame)
         Bind(type, forwardMouse);
 }
 
-// The canvas lies at the client origin, so positions need no translation.
+// The canvas lies at the client origin, so positions need no translation
+// but from the window's units to design pixels (not the same on Windows).
 void SudokuCanvas::forwardToFrame(wxEvent& event)
 {
+    if (auto* mouse = wxDynamicCast(&event, wxMouseEvent))
+        mouse->SetPosition(ToDIP(mouse->GetPosition()));
     event.SetEventObject(frame);
     event.SetId(frame->GetId());
     frame->ProcessWindowEvent(event);

@@ -8,7 +8,8 @@
 #include <wx/mstream.h>
 
 #include "Artwork.h"
-#include "DrawState.h"
+#include "FrameDrawState.h"
+#include "Platform.h"
 #include "SudokuCanvas.h"
 #include "XpmDecode.h"
 
@@ -70,10 +71,12 @@ void SudokuFrame::CreateGUIControls()
     const auto fonts = std::async(std::launch::async, prepareFonts);
 
     SetTitle(wxT("Gridmoor - Version 1.0"));
-    SetSize(8, 8, 645, 510);
+    // Sizes are in design pixels, which FromDIP turns into the window's own
+    // units (device pixels on Windows).
+    SetSize(wxRect(FromDIP(wxPoint(8, 8)), FromDIP(wxSize(645, 510))));
     // The outer size above leaves a client area that depends on the window
     // decorations; the picture is exactly 640 x 480, so pin the client area.
-    SetClientSize(640, 480);
+    SetClientSize(FromDIP(wxSize(640, 480)));
     Centre(wxBOTH);
     Bind(wxEVT_SIZE, &SudokuFrame::recentreOnceDecorated, this);
     // The canvas covers every pixel; nothing needs erasing first.
@@ -120,8 +123,12 @@ void SudokuFrame::scaleChanged(wxDPIChangedEvent& event)
 {
     event.Skip();
     drawState.reset();
-    if (canvasWindow)
+    // Where windows are sized in device pixels, the picture's size changed.
+    SetClientSize(FromDIP(wxSize(640, 480)));
+    if (canvasWindow) {
+        canvasWindow->SetSize(FromDIP(wxSize(640, 480)));
         canvasWindow->Refresh(false);
+    }
 }
 
 // A window manager adds its title bar and borders only once the window is

@@ -10,7 +10,7 @@
 #include <wx/timer.h>
 
 class SudokuFrame;
-class DrawState;
+class FrameDrawState;
 
 // The frame's repeating 500 ms tick, bound to the frame it drives. It is its
 // own owner, so each expiry calls the frame directly.
@@ -53,7 +53,7 @@ public:
 
     // What painting keeps between paints, made for the window's scale;
     // empty until the first paint or composition.
-    std::unique_ptr<DrawState> drawState;
+    std::unique_ptr<FrameDrawState> drawState;
     // false: compose the straightforward way, keeping nothing (tests prove
     // the two ways equal).
     bool paintReusesWork = true;
@@ -157,7 +157,7 @@ public:
     // made anew when either changed; true when it was made anew.
     bool ensureDrawState();
     // The draw state, made first if there is none yet.
-    DrawState& paintState();
+    FrameDrawState& paintState();
     // Asks for a repaint of the places whose picture the state changes since
     // the last request have changed, and of nothing else.
     void refreshChanges();

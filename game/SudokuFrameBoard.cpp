@@ -7,7 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
-#include "DrawState.h"
+#include "FrameDrawState.h"
 #include "SudokuCell.h"
 #include "TextStamp.h"
 
@@ -41,7 +41,7 @@ void SudokuFrame::drawSelectedCell(wxMemoryDC& dc)
 
 void SudokuFrame::drawCurrentSudoku(wxMemoryDC& dc)
 {
-    DrawState& state = paintState();
+    FrameDrawState& state = paintState();
     MarkPatterns& markPatterns = state.markPatterns();
     markPatterns.startPaint();
     for (int i = 0; i < 81; ++i) {

@@ -7,7 +7,8 @@
 #include <wx/region.h>
 
 #include "Artwork.h"
-#include "DrawState.h"
+#include "FrameDrawState.h"
+#include "Platform.h"
 #include "XpmDecode.h"
 
 void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
@@ -18,7 +19,7 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
         return;
     }
     wxPaintDC paintDC(canvasWindow);
-    wxRegion damaged = canvasWindow->GetUpdateRegion();
+    wxRegion damaged = designRegion(*canvasWindow, canvasWindow->GetUpdateRegion());
     if (ensureDrawState()) {
         // A new scale or text size: everything is drawn anew.
         damaged = wxRegion(0, 0, 640, 480);
@@ -26,8 +27,9 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
     }
     wxMemoryDC memoryDC;
     composeRegion(memoryDC, damaged);
+    useWindowCoordinates(memoryDC);
     for (wxRegionIterator place(damaged); place; ++place) {
-        const wxRect r = place.GetRect();
+        const wxRect r = windowRect(*canvasWindow, place.GetRect());
         paintDC.Blit(r.x, r.y, r.width, r.height, &memoryDC, r.x, r.y, wxCOPY, false);
     }
     memoryDC.SelectObject(wxNullBitmap);
@@ -40,17 +42,17 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
 
 bool SudokuFrame::ensureDrawState()
 {
-    const double scale = canvasWindow ? canvasWindow->GetContentScaleFactor() : GetContentScaleFactor();
+    const double scale = windowScale(canvasWindow ? *static_cast<wxWindow*>(canvasWindow) : *this);
     const double fontScaling = desktopFontScaling();
     if (drawState && drawState->scale() == scale && drawState->fontScaling() == fontScaling &&
         drawState->reusesWork() == paintReusesWork)
         return false;
-    drawState = std::make_unique<DrawState>(*this, scale, fontScaling, paintReusesWork);
+    drawState = std::make_unique<FrameDrawState>(*this, scale, fontScaling, paintReusesWork);
     drawState->shown = Scene::of(*this);
     return true;
 }
 
-DrawState& SudokuFrame::paintState()
+FrameDrawState& SudokuFrame::paintState()
 {
     if (!drawState)
         ensureDrawState();
@@ -64,7 +66,7 @@ void SudokuFrame::refreshChanges()
         return;
     Scene now = Scene::of(*this);
     for (const wxRect& place : Scene::changedPlaces(drawState->shown, now))
-        canvasWindow->RefreshRect(place, false);
+        canvasWindow->RefreshRect(windowRect(*canvasWindow, place), false);
     drawState->shown = std::move(now);
 }
 
@@ -76,16 +78,16 @@ wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
 
 wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
 {
-    DrawState& state = paintState();
+    FrameDrawState& state = paintState();
     // Pause wins over the help page; each covers the whole window.
-    const wxBitmap& picture = state.picture(isPaused      ? DrawState::Picture::paused
-                                            : isHelpShown ? DrawState::Picture::help
-                                                          : DrawState::Picture::background);
+    const wxBitmap& picture = state.picture(isPaused      ? FrameDrawState::Picture::paused
+                                            : isHelpShown ? FrameDrawState::Picture::help
+                                                          : FrameDrawState::Picture::background);
     wxBitmap& canvas = state.canvas();
-    dc.SelectObject(canvas);
+    selectInDesignPixels(dc, canvas);
     for (wxRegionIterator place(region); place; ++place) {
         dc.SetClippingRegion(place.GetRect());
-        dc.DrawBitmap(picture, 0, 0, false);
+        drawScaledBitmap(dc, picture, 0, 0);
         composeScreen(dc);
         dc.DestroyClippingRegion();
     }

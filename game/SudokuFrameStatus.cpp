@@ -5,7 +5,8 @@
 
 #include <wx/font.h>
 
-#include "DrawState.h"
+#include "FrameDrawState.h"
+#include "Platform.h"
 #include "TextItems.h"
 #include "TextStamp.h"
 
@@ -58,7 +59,8 @@ void SudokuFrame::drawCurrentLevel(wxMemoryDC& dc)
 {
     if (currentLevel < 1 || currentLevel > 3)
         return; // the slot stays blank
-    const DrawState::Picture captions[] = {DrawState::Picture::easyCaption, DrawState::Picture::mediumCaption,
-                                           DrawState::Picture::hardCaption};
-    dc.DrawBitmap(paintState().picture(captions[currentLevel - 1]), 473, 148, false);
+    const FrameDrawState::Picture captions[] = {FrameDrawState::Picture::easyCaption,
+                                                FrameDrawState::Picture::mediumCaption,
+                                                FrameDrawState::Picture::hardCaption};
+    drawScaledBitmap(dc, paintState().picture(captions[currentLevel - 1]), 473, 148);
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "Platform.h"
 #include "SudokuCell.h"
 
 wxBitmap makeStamp(const wxSize& logicalSize, double scale, const std::function<void(wxDC&)>& draw)
@@ -14,7 +15,7 @@ wxBitmap makeStamp(const wxSize& logicalSize, double scale, const std::function<
     wxBitmap stamp;
     stamp.CreateWithDIPSize(logicalSize, scale, 32);
     wxMemoryDC stampDC;
-    stampDC.SelectObject(stamp);
+    selectInDesignPixels(stampDC, stamp);
     draw(stampDC);
     stampDC.SelectObject(wxNullBitmap);
     return stamp;
@@ -75,10 +76,11 @@ bool TextStamps::stampsMatchDrawing(wxDC& dc)
     }
     wxBitmap drawn(ground, 24, contentScale), stamped(ground, 24, contentScale);
     {
-        wxMemoryDC drawnDC(drawn);
+        wxMemoryDC drawnDC, stampedDC;
+        selectInDesignPixels(drawnDC, drawn);
         drawDirectly(drawnDC, probe, margin, margin);
-        wxMemoryDC stampedDC(stamped);
-        stampedDC.DrawBitmap(stamp, 0, 0, false);
+        selectInDesignPixels(stampedDC, stamped);
+        drawScaledBitmap(stampedDC, stamp, 0, 0);
     }
     const wxImage a = drawn.ConvertToImage(), b = stamped.ConvertToImage();
     return a.GetSize() == b.GetSize() &&
@@ -94,7 +96,7 @@ bool TextStamps::stampsWork(wxDC& dc)
 
 void TextStamps::copyStamp(wxDC& dc, const wxBitmap& stamp, int x, int y)
 {
-    dc.DrawBitmap(stamp, x - margin, y - margin, false);
+    drawScaledBitmap(dc, stamp, x - margin, y - margin);
     stamped = true;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DrawState.h"
+#include "FrameDrawState.h"
 #include "TestSupport.h"
 #include "TextStamp.h"
 

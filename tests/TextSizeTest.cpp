@@ -8,7 +8,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "DrawState.h"
+#include "FrameDrawState.h"
+#include "Platform.h"
 #include "TestSupport.h"
 
 namespace {

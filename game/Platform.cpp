@@ -1,0 +1,135 @@
+// The one unit of the game that goes below wxWidgets.
+
+#include "Platform.h"
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
+#include <cmath>
+
+#if defined(__WXGTK__)
+#include <fontconfig/fontconfig.h>
+#include <gdk/gdk.h>
+#include <glib.h>
+#endif
+
+void nameProgramForDesktop()
+{
+#if defined(__WXGTK__)
+    // GTK names the program after argv[0] unless it is named first; the
+    // reverse-DNS name is the menu entry's file name.
+    g_set_prgname("example.gridmoor.Gridmoor");
+#endif
+}
+
+double windowScale(const wxWindow& window)
+{
+#if defined(__WXMSW__)
+    // wxMSW windows work in device pixels and report a content scale of 1.
+    return window.GetDPIScaleFactor();
+#else
+    return window.GetContentScaleFactor();
+#endif
+}
+
+double desktopFontScaling()
+{
+#if defined(__WXGTK__)
+    // wxGTK scales each text by the screen's resolution over 96 DPI, as GDK
+    // reports it, and offers no call that tells the factor.
+    GdkScreen* screen = gdk_screen_get_default();
+    const double dpi = screen ? gdk_screen_get_resolution(screen) : -1.0;
+    return dpi > 0 ? dpi / 96.0 : 1.0;
+#elif defined(__WXMSW__)
+    // wxMSW makes a font's height from the points at the screen's
+    // LOGPIXELSY, the system DPI.
+    const wxSize ppi = wxScreenDC().GetPPI();
+    return ppi.y > 0 ? ppi.y / 96.0 : 1.0;
+#else
+    return 1.0;
+#endif
+}
+
+void prepareFonts()
+{
+#if defined(__WXGTK__)
+    // Safe from any thread.
+    FcInit();
+#endif
+}
+
+void selectInDesignPixels(wxMemoryDC& dc, wxBitmap& bitmap)
+{
+    dc.SelectObject(bitmap);
+#if defined(__WXMSW__)
+    const double scale = bitmap.GetScaleFactor();
+    dc.SetUserScale(scale, scale);
+#endif
+}
+
+double dcScale(const wxDC& dc)
+{
+    double x = 1.0, y = 1.0;
+    dc.GetUserScale(&x, &y);
+#if defined(__WXMSW__)
+    return x;
+#else
+    return dc.GetContentScaleFactor() * x;
+#endif
+}
+
+void drawScaledBitmap(wxDC& dc, const wxBitmap& bitmap, int x, int y)
+{
+#if defined(__WXMSW__)
+    // A bitmap is drawn a logical pixel for each of its pixels, so under a
+    // user scale it would be stretched: draw it in device pixels.
+    double sx = 1.0, sy = 1.0;
+    dc.GetUserScale(&sx, &sy);
+    if (sx != 1.0 || sy != 1.0) {
+        dc.SetUserScale(1.0, 1.0);
+        dc.DrawBitmap(bitmap, int(std::lround(x * sx)), int(std::lround(y * sy)), false);
+        dc.SetUserScale(sx, sy);
+        return;
+    }
+#endif
+    dc.DrawBitmap(bitmap, x, y, false);
+}
+
+void useWindowCoordinates(wxMemoryDC& dc)
+{
+    dc.SetUserScale(1.0, 1.0);
+}
+
+wxRect windowRect(const wxWindow& window, const wxRect& design)
+{
+#if defined(__WXMSW__)
+    // Outwards, so that at a fractional scale no device pixel is left out.
+    const double s = window.GetDPIScaleFactor();
+    const int left = int(std::floor(design.x * s)), top = int(std::floor(design.y * s));
+    const int right = int(std::ceil(design.GetRight() * s + s)), bottom = int(std::ceil(design.GetBottom() * s + s));
+    return wxRect(left, top, right - left, bottom - top);
+#else
+    (void)window;
+    return design;
+#endif
+}
+
+wxRegion designRegion(const wxWindow& window, const wxRegion& damage)
+{
+#if defined(__WXMSW__)
+    const double s = window.GetDPIScaleFactor();
+    if (s == 1.0)
+        return damage;
+    wxRegion design;
+    for (wxRegionIterator place(damage); place; ++place) {
+        const wxRect r = place.GetRect();
+        const int left = int(std::floor(r.x / s)), top = int(std::floor(r.y / s));
+        const int right = int(std::ceil((r.x + r.width) / s)), bottom = int(std::ceil((r.y + r.height) / s));
+        design.Union(left, top, right - left, bottom - top);
+    }
+    return design;
+#else
+    (void)window;
+    return damage;
+#endif
+}

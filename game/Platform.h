@@ -1,0 +1,59 @@
+#ifndef GRIDMOOR_PLATFORM_H
+#define GRIDMOOR_PLATFORM_H
+
+#include <wx/bitmap.h>
+#include <wx/dc.h>
+#include <wx/gdicmn.h>
+#include <wx/region.h>
+#include <wx/window.h>
+
+// What the game needs of the desktop beneath the toolkit, with one face on
+// every port. All of the game's code that goes below wxWidgets is here.
+//
+// Three kinds of coordinates meet in painting: design pixels, the 640 x 480
+// of the artwork and every layout table; window coordinates, in which a
+// window reports its size, its damage and the mouse (design pixels on GTK,
+// device pixels on Windows); and device pixels, a design pixel times the
+// window's scale.
+
+// Names the program for the desktop before the toolkit starts: on X11 the
+// windows' WM_CLASS instance, on Wayland their app id, which shells match
+// against the menu entry. Nothing to do elsewhere.
+void nameProgramForDesktop();
+
+// Device pixels per design pixel that the window is drawn at: GTK's content
+// scale, or on Windows the monitor's DPI over 96.
+double windowScale(const wxWindow& window);
+
+// How much the toolkit enlarges every font beyond its size in points at
+// 96 DPI: on GTK the desktop's text scaling (Xft/DPI, GDK_DPI_SCALE), on
+// Windows the system DPI that fonts are made for. Fonts are made this much
+// smaller so that the text keeps its size in design pixels.
+double desktopFontScaling();
+
+// Reads the font library's configuration and caches, which the first text
+// would otherwise wait for. Any thread.
+void prepareFonts();
+
+// Selects a bitmap made at some scale into a memory DC so that the DC draws
+// in design pixels at device resolution. GTK does that by itself from the
+// bitmap's scale factor; on Windows the DC is given that user scale.
+void selectInDesignPixels(wxMemoryDC& dc, wxBitmap& bitmap);
+
+// Device pixels per design pixel of a DC set up by selectInDesignPixels.
+double dcScale(const wxDC& dc);
+
+// DrawBitmap of a bitmap made at the DC's scale, its top-left at (x, y) in
+// design pixels, pixel for pixel.
+void drawScaledBitmap(wxDC& dc, const wxBitmap& bitmap, int x, int y);
+
+// The DC selected by selectInDesignPixels back in window coordinates, to copy
+// from it to a window.
+void useWindowCoordinates(wxMemoryDC& dc);
+
+// Design pixels to the window's coordinates, and window coordinates to the
+// smallest design rectangles that cover them.
+wxRect windowRect(const wxWindow& window, const wxRect& design);
+wxRegion designRegion(const wxWindow& window, const wxRegion& damage);
+
+#endif
