@@ -3,6 +3,7 @@
 // composing the whole window from the same state gives.
 #include <gtest/gtest.h>
 #include <wx/defs.h>
+#include <wx/event.h>
 
 #include <functional>
 #include <string>
@@ -95,6 +96,14 @@ std::vector<Step> playerRun()
         {"deselect by clicking it again",
          [](SudokuFrame& f) { pressAt(f, centreOf(cellLookup[firstEmptyCell(f, 0)])); }},
         {"new Medium game", [](SudokuFrame& f) { pressAt(f, itemCentre(&SudokuFrame::underlineMedium)); }},
+        {"moved to a screen of another DPI",
+         [](SudokuFrame& f) {
+             wxDPIChangedEvent moved(wxSize(96, 96), wxSize(192, 192));
+             moved.SetEventObject(&f);
+             f.ProcessWindowEvent(moved);
+             EXPECT_FALSE(f.drawState) << "the draw state made for the old screen is kept";
+             EXPECT_EQ(f.GetClientSize(), f.FromDIP(wxSize(640, 480)));
+         }},
     };
 }
 
