@@ -26,8 +26,11 @@ FORMAT_SOURCES = $(filter-out $(XPM_UNITS),$(shell find app game art puzzles sup
 # so that clang-tidy sees the asserts.
 LINT_SOURCES = $(filter-out $(XPM_UNITS),$(shell find app game art puzzles support tools -name '*.cpp' | sort))
 LINTED := $(BUILD)-lint
+# The Windows cross build. wxWidgets for Windows is built once into a cache
+# outside the tree (scripts/build-wxmsw) and reused by later builds.
+WINDOWS_BUILD := build-windows
 
-.PHONY: all deps configure build sanitized-build run test bench art banks install uninstall package format format-check lint clean
+.PHONY: all deps configure build sanitized-build run test bench art banks install uninstall package format format-check lint windows windows-deps windows-configure clean
 
 all: build
 
@@ -53,9 +56,11 @@ run: build
 	$(BUILD)/gridmoor
 
 # GDK_BACKEND: on a Wayland desktop GTK would otherwise open the test windows there.
-test: build sanitized-build
+# The Windows build's checks run under Wine, each on a display of its own.
+test: build sanitized-build windows
 	cd $(BUILD) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure
 	cd $(SANITIZED) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure
+	cd $(WINDOWS_BUILD) && ctest -j$(JOBS) --output-on-failure
 
 bench: configure
 	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
@@ -99,5 +104,18 @@ lint: deps
 	printf '%s\n' $(LINT_SOURCES) | xargs -P$(JOBS) -n1 clang-tidy -p $(LINTED) --quiet 2>&1 | \
 	  sed '/ warnings generated\.$$/d'
 
+windows-deps:
+	@scripts/install-windows-deps
+
+windows-configure: windows-deps
+	@prefix=$$(scripts/build-wxmsw) && \
+	  cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	    -DGRIDMOOR_WX_PREFIX="$$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
+
+# gridmoor.exe, gridmoor-1.0-setup.exe and gridmoor-1.0-windows.zip in build-windows/.
+windows: windows-configure
+	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
+	cmake --build $(WINDOWS_BUILD) --target windows-installer windows-zip
+
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(PACKAGE_BUILD) $(LINTED)
+	rm -rf $(BUILD) $(SANITIZED) $(PACKAGE_BUILD) $(LINTED) $(WINDOWS_BUILD)
