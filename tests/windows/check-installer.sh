@@ -48,8 +48,10 @@ export WINEPREFIX=$root/prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 export HOME=$root/home XDG_DATA_HOME=$root/home/.local/share XDG_CONFIG_HOME=$root/home/.config
 export XDG_CACHE_HOME=$root/home/.cache
+# Wine's server keeps its socket folder in TMPDIR.
+export TMPDIR=$root/tmp
 unset DISPLAY WAYLAND_DISPLAY
-mkdir -p "$HOME"
+mkdir -p "$HOME" "$TMPDIR"
 
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
