@@ -5,8 +5,8 @@
 #   gridmoor_windows_resources(gridmoor)  # icon, version information, manifest
 #   gridmoor_windows_packages(gridmoor)   # targets windows-installer, windows-zip
 #
-# gridmoor_windows_resources builds art/IcoPack.cpp with the build machine's
-# C++ compiler (GRIDMOOR_HOST_CXX), packs BUILD/windows/gridmoor.ico from the
+# gridmoor_windows_resources builds art/IcoPack.cpp for the build machine
+# (host_tool, cmake/HostTool.cmake), packs BUILD/windows/gridmoor.ico from the
 # committed PNGs (data/icons/hicolor 16 32 48 64 256, data/icons/windows 20
 # 24 40), and links data/windows/gridmoor.rc into the target (see the top of
 # that file for what it needs on its include path).
@@ -21,22 +21,11 @@
 enable_language(RC)
 # As in data/windows/gridmoor.rc and the installer's defaults.
 set(GRIDMOOR_WINDOWS_VERSION 1.0)
-if(NOT GRIDMOOR_HOST_CXX)
-  find_program(GRIDMOOR_HOST_CXX NAMES c++ g++ clang++ NO_CMAKE_FIND_ROOT_PATH REQUIRED
-    DOC "The build machine's C++ compiler, for the programs the build runs")
-endif()
 set(GRIDMOOR_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows)
 set(GRIDMOOR_WINDOWS_ICO ${GRIDMOOR_WINDOWS_DIR}/gridmoor.ico)
 
 function(gridmoor_windows_resources target)
-  set(icopack ${GRIDMOOR_WINDOWS_DIR}/icopack)
-  add_custom_command(
-    OUTPUT ${icopack}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${GRIDMOOR_WINDOWS_DIR}
-    COMMAND ${GRIDMOOR_HOST_CXX} -std=c++17 -O2 -o ${icopack} ${PROJECT_SOURCE_DIR}/art/IcoPack.cpp
-    DEPENDS ${PROJECT_SOURCE_DIR}/art/IcoPack.cpp
-    COMMENT "Building icopack for the build machine"
-    VERBATIM)
+  host_tool(icopack ${PROJECT_SOURCE_DIR}/art/IcoPack.cpp)
   set(pngs)
   foreach(size 16 32 48 64 256)
     list(APPEND pngs ${PROJECT_SOURCE_DIR}/data/icons/hicolor/${size}x${size}/apps/gridmoor.png)
@@ -46,8 +35,9 @@ function(gridmoor_windows_resources target)
   endforeach()
   add_custom_command(
     OUTPUT ${GRIDMOOR_WINDOWS_ICO}
-    COMMAND ${icopack} ${GRIDMOOR_WINDOWS_ICO} ${pngs}
-    DEPENDS ${icopack} ${pngs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GRIDMOOR_WINDOWS_DIR}
+    COMMAND ${icopack_COMMAND} ${GRIDMOOR_WINDOWS_ICO} ${pngs}
+    DEPENDS ${icopack_DEPENDS} ${pngs}
     COMMENT "Packing gridmoor.ico"
     VERBATIM)
 
