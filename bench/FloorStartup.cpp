@@ -16,7 +16,9 @@ public:
         : wxFrame(nullptr, wxID_ANY, wxT("Floor"), wxDefaultPosition, wxDefaultSize,
                   wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX)
     {
-        SetClientSize(640, 480);
+        // In design pixels, as the game: on GTK the same 640 x 480, on
+        // Windows device pixels, 1280 x 960 at 192 DPI.
+        SetClientSize(FromDIP(wxSize(640, 480)));
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &FloorFrame::onPaint, this);
     }
