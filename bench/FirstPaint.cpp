@@ -10,11 +10,20 @@
 //   first_paint [--solid RRGGBB | --reference A.ppm [--reference B.ppm ...]]
 //               [--settle SECONDS] [--idle SECONDS --server-pid PID] [--hold]
 //               [--timeout SECONDS] [--scale N] -- PROGRAM [ARGS...]
+//   first_paint --record DIRECTORY [--for SECONDS] [--quiet MS] [--scale N]
+//               -- PROGRAM [ARGS...]
 //
 // Prints one line of key=value pairs: map_ms, paint_ms, pid, and with
 // --settle pss_kib and rss_kib, with --idle cpu_ms and server_cpu_ms. With
 // --hold the program runs on until the watcher's input ends, so that a
 // caller can look at it (and at others) at a moment of its choosing.
+//
+// --record is for a program whose pictures cannot be composed beforehand
+// (the Windows game under Wine, whose fonts are Wine's): for SECONDS after
+// the mapping (4.5 unless given) it writes every picture the window settles
+// on, no damage for MS milliseconds (250 unless given), as
+// DIRECTORY/settled-0.ppm, settled-1.ppm, ... and prints map_ms and pictures,
+// their count. The caller picks which of them are complete.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -147,6 +156,9 @@ struct Options {
     int serverPid = -1;
     double timeoutSeconds = 60;
     bool hold = false;
+    std::string recordDirectory;
+    double recordSeconds = 4.5;
+    double quietMs = 250;
     char** command = nullptr;
 };
 
@@ -189,14 +201,21 @@ Options parse(int argc, char** argv)
             options.hold = true;
         } else if (flag == "--timeout") {
             options.timeoutSeconds = std::atof(value("--timeout").c_str());
+        } else if (flag == "--record") {
+            options.recordDirectory = value("--record");
+        } else if (flag == "--for") {
+            options.recordSeconds = std::atof(value("--for").c_str());
+        } else if (flag == "--quiet") {
+            options.quietMs = std::atof(value("--quiet").c_str());
         } else {
             fail("unknown option " + flag);
         }
     }
     if (!options.command || !options.command[0])
         fail("no program given after --");
-    if (options.references.empty())
-        fail("no expected picture (--solid or --reference)");
+    const bool recording = !options.recordDirectory.empty();
+    if (options.references.empty() != recording)
+        fail(recording ? "--record takes no expected picture" : "no expected picture (--solid or --reference)");
     if (options.idleSeconds > 0 && options.serverPid <= 0)
         fail("--idle needs --server-pid");
     return options;
@@ -243,6 +262,21 @@ public:
         return false;
     }
 
+    // What the window shows now; empty if it could not be read.
+    Picture picture()
+    {
+        if (!XShmGetImage(display, window, image, 0, 0, AllPlanes))
+            return {};
+        Picture pixels(std::size_t(width) * height);
+        for (int y = 0; y < height; ++y) {
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(image->data + std::ptrdiff_t(y) * image->bytes_per_line);
+            for (int x = 0; x < width; ++x)
+                pixels[std::size_t(y) * width + x] = row[x] & 0xFFFFFF;
+        }
+        return pixels;
+    }
+
 private:
     bool matches(const Picture& picture) const
     {
@@ -264,6 +298,18 @@ private:
     XShmSegmentInfo segment{};
 };
 
+void writePpm(const std::string& path, const Picture& picture, const WindowSize& size)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << size.width << ' ' << size.height << "\n255\n";
+    for (const std::uint32_t pixel : picture) {
+        const char rgb[3] = {char(pixel >> 16), char(pixel >> 8), char(pixel)};
+        out.write(rgb, 3);
+    }
+    if (!out)
+        fail(path + ": cannot write");
+}
+
 void stop(pid_t child)
 {
     kill(child, SIGTERM);
@@ -281,6 +327,7 @@ void stop(pid_t child)
 int main(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
+    const bool recording = !options.recordDirectory.empty();
 
     Display* display = XOpenDisplay(nullptr);
     if (!display)
@@ -308,16 +355,35 @@ int main(int argc, char** argv)
     WindowReader* reader = nullptr;
     double mapMs = -1, paintMs = -1;
     const int fd = ConnectionNumber(display);
-    while (paintMs < 0) {
+    // Recording: when the window last changed, and whether what it settled
+    // on since has been written.
+    Clock::time_point lastChange;
+    bool unwritten = false;
+    Picture lastWritten;
+    int written = 0;
+    bool recorded = false;
+    while (recording ? !recorded : paintMs < 0) {
         if (msSince(start) > options.timeoutSeconds * 1000) {
             stop(child);
             fail("no complete picture within the time limit");
         }
         if (waitpid(child, nullptr, WNOHANG) == child)
             fail("the program ended before its window showed the picture");
+        if (recording && target != None) {
+            if (unwritten && msSince(lastChange) >= options.quietMs) {
+                unwritten = false;
+                Picture now = reader->picture();
+                if (!now.empty() && now != lastWritten) {
+                    writePpm(options.recordDirectory + "/settled-" + std::to_string(written++) + ".ppm", now,
+                             options.size);
+                    lastWritten = std::move(now);
+                }
+            }
+            recorded = msSince(start) - mapMs >= options.recordSeconds * 1000;
+        }
         if (!XPending(display)) {
             pollfd ready{fd, POLLIN, 0};
-            poll(&ready, 1, 50);
+            poll(&ready, 1, recording ? 5 : 50);
             continue;
         }
         XEvent event;
@@ -334,14 +400,22 @@ int main(int argc, char** argv)
                 target = event.xmap.window;
                 mapMs = msSince(start);
                 reader = new WindowReader(display, target, attributes);
-                if (reader->shows(options.references))
+                if (recording) {
+                    lastChange = Clock::now();
+                    unwritten = true;
+                } else if (reader->shows(options.references)) {
                     paintMs = msSince(start);
+                }
             }
         } else if (event.type == damageEvent + XDamageNotify) {
             const auto* notify = reinterpret_cast<const XDamageNotifyEvent*>(&event);
             XDamageSubtract(display, notify->damage, None, None);
-            if (notify->drawable == target && reader->shows(options.references))
+            if (notify->drawable == target && recording) {
+                lastChange = Clock::now();
+                unwritten = true;
+            } else if (notify->drawable == target && reader->shows(options.references)) {
                 paintMs = msSince(start);
+            }
         }
     }
     delete reader;
@@ -350,6 +424,12 @@ int main(int argc, char** argv)
         XDamageDestroy(display, damage);
     XSync(display, False);
 
+    if (recording) {
+        std::printf("map_ms=%.1f pictures=%d pid=%d\n", mapMs, written, int(child));
+        stop(child);
+        XCloseDisplay(display);
+        return 0;
+    }
     std::printf("map_ms=%.1f paint_ms=%.1f pid=%d", mapMs, paintMs, int(child));
     if (options.settleSeconds >= 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(options.settleSeconds));
