@@ -65,6 +65,7 @@ test: build sanitized-build windows
 bench: configure
 	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
 	python3 bench/run-all.py $(BUILD)
+	python3 bench/wine-startup.py $(BUILD)
 
 art: configure
 	cmake --build $(BUILD) -j$(JOBS) --target artgen
