@@ -23,7 +23,9 @@ every picture the game's window settles on over its first 4.5 s (the
 puzzle, the clock at 0, 1, 2, ... s). Each of them must equal the last
 everywhere outside the clock's time box, or be the blank window from before
 the first paint (then dropped); anything else stops the run. Timed launches
-then end when the window shows exactly one of the kept pictures; the floor's
+then end when the window shows exactly one of the kept pictures (a game
+launch that took a second or more from its mapping stops the run: its first
+picture might have shown a clock reading the recording missed); the floor's
 when its window is all its one colour. Game and floor launches are
 interleaved, and the medians are reported with the load average.
 """
@@ -190,8 +192,7 @@ class WineBench:
                 self.keep_scratch = True
                 raise SystemExit(f"wine-startup: the game's window settled on {path}, neither blank nor the "
                                  "complete picture; the recording is left in place")
-        # The clock must have been seen to move, so that the first picture is
-        # among those kept and not only a later one.
+        # The clock must have been seen to move: the box is where it is.
         if len(kept) < 2:
             raise SystemExit("wine-startup: too few of the game's first pictures recorded")
         self.results[f"recorded_{dpi}"] = len(kept)
@@ -214,9 +215,15 @@ class WineBench:
                 order = ["floor", "game"] if i % 2 == 0 else ["game", "floor"]
                 for name in order:
                     exe, expected = programs[name]
-                    samples[name].append(self.watch(prefix, scale, expected, exe))
+                    r = self.watch(prefix, scale, expected, exe)
+                    samples[name].append(r)
                     progress(f"start-up under Wine at {dpi} DPI {i + 1}/{launches} {name}: "
-                             f"{samples[name][-1]['paint_ms']:.0f} ms")
+                             f"{r['paint_ms']:.0f} ms (mapped at {r['map_ms']:.0f} ms)")
+                    # A picture with the clock at a reading the recording
+                    # missed would only match a second later, at the next.
+                    if name == "game" and r["paint_ms"] - r["map_ms"] >= 1000:
+                        raise SystemExit("wine-startup: the game's picture came a second or more after its "
+                                         "window appeared; its first may be missing from the recording")
             load_after = os.getloadavg()
         finally:
             if prefix:
