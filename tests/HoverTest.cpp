@@ -110,7 +110,7 @@ TEST_F(Hover, PickerSquareUnderThePointer)
 // over an item of the screen that is shown.
 TEST_F(Hover, CursorIsAHandOnlyOverALiveItem)
 {
-    ASSERT_NE(wxCursor(wxCURSOR_HAND).GetCursor(), wxCursor(wxCURSOR_ARROW).GetCursor());
+    ASSERT_NE(nativeCursor(wxCursor(wxCURSOR_HAND)), nativeCursor(wxCursor(wxCURSOR_ARROW)));
     setGivens({});
     const struct {
         bool help;

@@ -45,11 +45,20 @@ protected:
 
     std::string flagsSet() const { return underlinesSet(*frame); }
 
-    // GDK on X11 hands out one shared cursor object per stock shape, so the
-    // shape the frame shows is known by identity.
+    // GDK on X11 hands out one shared cursor object per stock shape, and
+    // Windows one shared handle per system cursor, so the shape the frame
+    // shows is known by identity.
+    static const void* nativeCursor(const wxCursor& cursor)
+    {
+#if defined(__WXMSW__)
+        return cursor.GetHCURSOR();
+#else
+        return cursor.GetCursor();
+#endif
+    }
     bool showsCursor(wxStockCursor shape) const
     {
-        return frame->GetCursor().IsOk() && frame->GetCursor().GetCursor() == wxCursor(shape).GetCursor();
+        return frame->GetCursor().IsOk() && nativeCursor(frame->GetCursor()) == nativeCursor(wxCursor(shape));
     }
 };
 

@@ -12,6 +12,10 @@
 #include "TestSupport.h"
 #include "WxStartup.h"
 
+#if defined(__WXMSW__)
+#include <wx/msw/wrapwin.h>
+#endif
+
 namespace {
 
 // wx shows its last-resort messages (a fatal logged error, an unhandled
@@ -78,9 +82,11 @@ int main(int argc, char** argv)
     if (listing)
         return RUN_ALL_TESTS();
 
+#if defined(__WXGTK__)
     // The suite's own fonts and rendering rules, before the first font is
     // looked up: the machine's settings must not change the pictures.
     setenv("FONTCONFIG_FILE", GRIDMOOR_TEST_FONTS_CONF, 1);
+#endif
     // Both before the toolkit starts: its own reason for a failed start must
     // reach stderr, and an assertion on the way must not wait on a dialog.
     installTestLog();
@@ -91,6 +97,12 @@ int main(int argc, char** argv)
         return 1;
     // wx drops the start-up log target once the toolkit is up.
     installTestLog();
+#if defined(__WXMSW__)
+    // Windows sends a window that opens under the pointer a real motion, and
+    // Wine starts a program with the pointer mid-screen, where the test
+    // windows open: the hover state would change under the tests' feet.
+    SetCursorPos(0, 0);
+#endif
     installDialogScript();
     testing::UnitTest::GetInstance()->listeners().Append(new LeftoverChecker);
     return WxStartup::withEventLoop([] { return RUN_ALL_TESTS(); });
