@@ -148,7 +148,7 @@ void fill(wxDC& dc, const wxRect& place, const wxColour& colour)
     const wxBrush brush = dc.GetBrush();
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(colour));
-    dc.DrawRectangle(place);
+    fillScaledRect(dc, place);
     dc.SetPen(pen);
     dc.SetBrush(brush);
 }

@@ -95,6 +95,27 @@ void drawScaledBitmap(wxDC& dc, const wxBitmap& bitmap, int x, int y)
     dc.DrawBitmap(bitmap, x, y, false);
 }
 
+void fillScaledRect(wxDC& dc, const wxRect& design)
+{
+#if defined(__WXMSW__)
+    // wxMSW widens a rectangle without outline by one logical pixel to undo
+    // GDI's leaving out of the last device pixel; under a user scale that is
+    // a device pixel too many. In device pixels the two cancel.
+    double sx = 1.0, sy = 1.0;
+    dc.GetUserScale(&sx, &sy);
+    if (sx != 1.0 || sy != 1.0) {
+        const int left = int(std::lround(design.x * sx)), top = int(std::lround(design.y * sy));
+        const int right = int(std::lround((design.x + design.width) * sx));
+        const int bottom = int(std::lround((design.y + design.height) * sy));
+        dc.SetUserScale(1.0, 1.0);
+        dc.DrawRectangle(left, top, right - left, bottom - top);
+        dc.SetUserScale(sx, sy);
+        return;
+    }
+#endif
+    dc.DrawRectangle(design);
+}
+
 void useWindowCoordinates(wxMemoryDC& dc)
 {
     dc.SetUserScale(1.0, 1.0);

@@ -47,6 +47,10 @@ double dcScale(const wxDC& dc);
 // design pixels, pixel for pixel.
 void drawScaledBitmap(wxDC& dc, const wxBitmap& bitmap, int x, int y);
 
+// DrawRectangle of a rectangle in design pixels with the DC's brush and a
+// transparent pen, covering exactly its device pixels.
+void fillScaledRect(wxDC& dc, const wxRect& design);
+
 // The DC selected by selectInDesignPixels back in window coordinates, to copy
 // from it to a window.
 void useWindowCoordinates(wxMemoryDC& dc);

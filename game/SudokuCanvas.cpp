@@ -13,7 +13,14 @@ SudokuCanvas::SudokuCanvas(SudokuFrame* frame)
     // It holds the keyboard for the frame.
     SetCanFocus(true);
     Bind(wxEVT_PAINT, [this](wxPaintEvent& event) { this->frame->SudokuFramePaint(event); });
-    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) { forwardToFrame(event); });
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        forwardToFrame(event);
+        // The system's own Alt keys (Alt+F4 closes the window, Alt+Space
+        // opens its menu) act only through the default handling, which on
+        // Windows a handled key never reaches.
+        if (event.AltDown())
+            event.Skip();
+    });
     const auto forwardMouse = [this](wxMouseEvent& event) { forwardToFrame(event); };
     for (const auto& type : {wxEVT_MOTION, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP,
                              wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DCLICK,
