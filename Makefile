@@ -111,7 +111,7 @@ windows-deps:
 windows-configure: windows-deps
 	@prefix=$$(scripts/build-wxmsw) && \
 	  cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	    -DGRIDMOOR_WX_PREFIX="$$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
+	    -DGRIDMOOR_WX_PREFIX="$$prefix" -DCMAKE_BUILD_TYPE=Release -DGRIDMOOR_TESTS=ON >/dev/null
 
 # gridmoor.exe, gridmoor-1.0-setup.exe and gridmoor-1.0-windows.zip in build-windows/.
 windows: windows-configure
