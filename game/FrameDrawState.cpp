@@ -158,7 +158,7 @@ void fill(wxDC& dc, const wxRect& place, const wxColour& colour)
 void drawRow(wxDC& dc, int x1, int x2, int y)
 {
     if (dcScale(dc) == 1.0)
-        return dc.DrawLine(x1, y, x2, y);
+        return drawLineWithEnds(dc, x1, x2, y);
     fill(dc, wxRect(wxPoint(std::min(x1, x2), y), wxPoint(std::max(x1, x2), y)), dc.GetPen().GetColour());
 }
 

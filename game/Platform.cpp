@@ -95,6 +95,14 @@ void drawScaledBitmap(wxDC& dc, const wxBitmap& bitmap, int x, int y)
     dc.DrawBitmap(bitmap, x, y, false);
 }
 
+void drawLineWithEnds(wxDC& dc, int x1, int x2, int y)
+{
+#if defined(__WXMSW__)
+    x2 += x2 >= x1 ? 1 : -1;
+#endif
+    dc.DrawLine(x1, y, x2, y);
+}
+
 void fillScaledRect(wxDC& dc, const wxRect& design)
 {
 #if defined(__WXMSW__)

@@ -47,6 +47,10 @@ double dcScale(const wxDC& dc);
 // design pixels, pixel for pixel.
 void drawScaledBitmap(wxDC& dc, const wxBitmap& bitmap, int x, int y);
 
+// DrawLine(x1, y, x2, y) with both end points drawn, as GTK draws a line;
+// GDI leaves out the last.
+void drawLineWithEnds(wxDC& dc, int x1, int x2, int y);
+
 // DrawRectangle of a rectangle in design pixels with the DC's brush and a
 // transparent pen, covering exactly its device pixels.
 void fillScaledRect(wxDC& dc, const wxRect& design);
