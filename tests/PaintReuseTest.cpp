@@ -15,6 +15,14 @@
 
 namespace {
 
+// GDI draws text without alpha, so on Windows a stamp cannot carry its
+// text's coverage: the stamps' self-check there keeps to drawing directly.
+#if defined(__WXMSW__)
+constexpr bool stampsExpected = false;
+#else
+constexpr bool stampsExpected = true;
+#endif
+
 class PaintReuse : public testing::Test
 {
 protected:
@@ -168,7 +176,7 @@ TEST_F(PaintReuse, EveryScreenEqualsTheStraightforwardComposition)
     // went through its stamps, so the comparison above tested them; the
     // frame that keeps nothing drew every text directly.
     for (int style = 0; style < textStyleCount; ++style) {
-        EXPECT_TRUE(frame->drawState->style(TextStyle(style)).hasStamped()) << "style " << style;
+        EXPECT_EQ(frame->drawState->style(TextStyle(style)).hasStamped(), stampsExpected) << "style " << style;
         EXPECT_FALSE(plainFrame->drawState->style(TextStyle(style)).hasStamped()) << "style " << style;
     }
 }
@@ -222,7 +230,7 @@ TEST(TextStamps, DrawTheSamePixelsAsTheText)
         }
         // Under the suite's own font settings (grey antialiasing) the
         // stamps are what drew it, not the direct fallback.
-        EXPECT_TRUE(stamps.hasStamped());
+        EXPECT_EQ(stamps.hasStamped(), stampsExpected);
     }
 }
 
