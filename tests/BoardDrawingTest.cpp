@@ -258,8 +258,8 @@ TEST_F(BoardDrawing, HoverBoxLiesUnderTheCellsDigitOrMarks)
         const wxImage expected = drawnOver(frame->bgBitmap, [&](wxDC& dc) {
             drawCellBox(dc, cell);
             if (c.selected) {
-                dc.DrawLine(r.x + 10, r.y + 35, r.x + 30, r.y + 35);
-                dc.DrawLine(r.x + 10, r.y + 36, r.x + 30, r.y + 36);
+                drawBlackRow(dc, r.x + 10, r.x + 30, r.y + 35);
+                drawBlackRow(dc, r.x + 10, r.x + 30, r.y + 36);
             }
             if (c.value != 0)
                 drawDigit(dc, cell, c.value, enteredStyle(), 15, 10);
@@ -307,8 +307,8 @@ TEST_F(BoardDrawing, SelectionBarShowsOnAlternateTicks)
     const SudokuCell& r = cellLookup[cell];
     frame->selectedCell = cell;
     const wxImage withBar = drawnOver(frame->bgBitmap, [&](wxDC& dc) {
-        dc.DrawLine(r.x + 10, r.y + 35, r.x + 30, r.y + 35);
-        dc.DrawLine(r.x + 10, r.y + 36, r.x + 30, r.y + 36);
+        drawBlackRow(dc, r.x + 10, r.x + 30, r.y + 35);
+        drawBlackRow(dc, r.x + 10, r.x + 30, r.y + 36);
     });
     for (int n = 0; n < 4; ++n) {
         const bool shown = n % 2 == 0;

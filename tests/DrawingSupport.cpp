@@ -125,3 +125,12 @@ void PrintTo(const wxRect& rect, std::ostream* os)
 {
     *os << "(" << rect.x << ", " << rect.y << ") " << rect.width << "x" << rect.height;
 }
+
+void drawBlackRow(wxDC& dc, int x1, int x2, int y)
+{
+#if defined(__WXMSW__)
+    // GDI leaves out a line's last pixel.
+    ++x2;
+#endif
+    dc.DrawLine(x1, y, x2, y);
+}

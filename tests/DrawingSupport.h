@@ -34,6 +34,10 @@ wxImage drawnOver(const wxBitmap& background, const std::function<void(wxDC&)>& 
 wxFont swissFont(double points, bool bold);
 void drawText(wxDC& dc, const wxString& text, const wxFont& font, const wxColour& colour, int x, int y);
 
+// DrawLine(x1, y, x2, y) of the DC's black pen with both ends drawn, as GTK
+// draws it: the game's bar and underlines on every port.
+void drawBlackRow(wxDC& dc, int x1, int x2, int y);
+
 // Inside area, picture holds exactly what expected holds: first the ink's
 // place (reported as boxes), then every pixel.
 void expectSameDrawing(const wxImage& picture, const wxImage& expected, const wxImage& background, const wxRect& area);

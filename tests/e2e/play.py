@@ -377,7 +377,9 @@ def picker_rect(k):
 
 
 class Game:
-    def __init__(self, desktop, executable, source_dir, home, shots_dir):
+    def prepare(self, desktop, source_dir, shots_dir):
+        """What every way of starting the game shares: the desktop, and the
+        committed pictures the screen is judged against, at its scale."""
         self.desktop = desktop
         self.scale = desktop.scale
         self.shots_dir = shots_dir
@@ -398,6 +400,8 @@ class Game:
             if (which.width, which.height) != (640 * self.scale, 480 * self.scale):
                 raise Failure(f"a screen picture is {which.width} x {which.height} at scale {self.scale}")
 
+    def __init__(self, desktop, executable, source_dir, home, shots_dir):
+        self.prepare(desktop, source_dir, shots_dir)
         env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
                "XDG_DATA_HOME": os.path.join(home, "data"), "XDG_CACHE_HOME": os.path.join(home, "cache")}
         self.output_path = os.path.join(home, "game-output.txt")

@@ -37,7 +37,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import play  # noqa: E402
-from play import NEUTRAL, Failure, cell_rect, dark, load_png, load_xpm, log, site_urls, wait_until  # noqa: E402
+from play import NEUTRAL, Failure, cell_rect, dark, log, site_urls, wait_until  # noqa: E402
 
 SCREENS = {96: (1024, 768), 192: (2560, 1600)}  # device pixels of the display at each DPI
 TITLE = "Gridmoor - Version 1.0"
@@ -286,22 +286,7 @@ class WineGame(play.Game):
     and with no window manager to hand the focus around."""
 
     def __init__(self, display, executable, source_dir, shots_dir):
-        self.desktop = display
-        self.scale = display.scale
-        self.shots_dir = shots_dir
-        self.shot_number = 0
-        self.last_screen = None
-        art = os.path.join(source_dir, "art")
-
-        def picture(name):
-            if self.scale == 1:
-                return load_xpm(os.path.join(art, f"{name}.xpm"))
-            return load_png(os.path.join(art, f"{name}@{self.scale}x.png"))
-
-        self.background = picture("bg")
-        self.paused_screen = picture("paused-bg")
-        self.help_page = picture("help")
-        self.easy_caption = picture("easy-level")
+        self.prepare(display, source_dir, shots_dir)
         self.output_path = os.path.join(display.workdir, "game-output.txt")
         with open(self.output_path, "w") as output:
             self.process = display.start(["wine", executable], {}, output)
