@@ -139,8 +139,13 @@ bool fits(const wxRect& ink, const wxSize& box)
 double fittedSize(const wxString& text, const wxSize& box, double scale)
 {
     const double largest = 2.0 * siteLabelHeight, step = 0.25;
-    auto fitsAt = [&](double px) { return fits(render({text}, px, scale).ink.at(0), box); };
-    const wxRect first = render({text}, largest, scale).ink.at(0);
+    // No ink at all where no graphics context could be made.
+    auto inkAt = [&](double px) {
+        const Rendered run = render({text}, px, scale);
+        return run.ink.empty() ? wxRect() : run.ink.front();
+    };
+    auto fitsAt = [&](double px) { return fits(inkAt(px), box); };
+    const wxRect first = inkAt(largest);
     if (first.IsEmpty())
         return 0;
     if (fits(first, box))
@@ -186,6 +191,8 @@ wxBitmap outlineLabel(const wxString& text, double scale)
     if (letters.size() < 2)
         return wxBitmap();
     const Rendered run = render(letters, px, scale);
+    if (run.ink.size() != letters.size())
+        return wxBitmap();
     for (const wxRect& ink : run.ink)
         if (ink.IsEmpty())
             return wxBitmap();
