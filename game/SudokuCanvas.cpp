@@ -32,7 +32,7 @@ SudokuCanvas::SudokuCanvas(SudokuFrame* frame)
 // but from the window's units to design pixels (not the same on Windows).
 void SudokuCanvas::forwardToFrame(wxEvent& event)
 {
-    if (auto* mouse = wxDynamicCast(&event, wxMouseEvent))
+    if (auto* mouse = dynamic_cast<wxMouseEvent*>(&event))
         mouse->SetPosition(ToDIP(mouse->GetPosition()));
     event.SetEventObject(frame);
     event.SetId(frame->GetId());
