@@ -143,6 +143,29 @@ wxRect windowRect(const wxWindow& window, const wxRect& design)
 #endif
 }
 
+wxPoint designPoint(const wxWindow& window, const wxPoint& point)
+{
+#if defined(__WXMSW__)
+    // Down, not to the nearest as ToDIP rounds: each device pixel belongs to
+    // the design pixel it lies in.
+    const double s = window.GetDPIScaleFactor();
+    return wxPoint(int(std::floor(point.x / s)), int(std::floor(point.y / s)));
+#else
+    (void)window;
+    return point;
+#endif
+}
+
+bool isSystemKey(const wxKeyEvent& event)
+{
+#if defined(__WXMSW__)
+    return event.AltDown() && (event.GetKeyCode() == WXK_F4 || event.GetKeyCode() == WXK_SPACE);
+#else
+    (void)event;
+    return false;
+#endif
+}
+
 wxRegion designRegion(const wxWindow& window, const wxRegion& damage)
 {
 #if defined(__WXMSW__)

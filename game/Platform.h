@@ -3,6 +3,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/region.h>
 #include <wx/window.h>
@@ -58,6 +59,14 @@ void fillScaledRect(wxDC& dc, const wxRect& design);
 // The DC selected by selectInDesignPixels back in window coordinates, to copy
 // from it to a window.
 void useWindowCoordinates(wxMemoryDC& dc);
+
+// The design pixel a point in the window's coordinates lies in.
+wxPoint designPoint(const wxWindow& window, const wxPoint& point);
+
+// A key that the system acts on by its default handling once the game has
+// seen it: on Windows Alt+F4 (close) and Alt+Space (the window menu), which
+// a handled key never reaches. None elsewhere.
+bool isSystemKey(const wxKeyEvent& event);
 
 // Design pixels to the window's coordinates, and window coordinates to the
 // smallest design rectangles that cover them.

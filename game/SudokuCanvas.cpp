@@ -1,5 +1,6 @@
 #include "SudokuCanvas.h"
 
+#include "Platform.h"
 #include "SudokuFrame.h"
 
 #include <wx/event.h>
@@ -15,10 +16,7 @@ SudokuCanvas::SudokuCanvas(SudokuFrame* frame)
     Bind(wxEVT_PAINT, [this](wxPaintEvent& event) { this->frame->SudokuFramePaint(event); });
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
         forwardToFrame(event);
-        // The system's own Alt keys (Alt+F4 closes the window, Alt+Space
-        // opens its menu) act only through the default handling, which on
-        // Windows a handled key never reaches.
-        if (event.AltDown())
+        if (isSystemKey(event))
             event.Skip();
     });
     const auto forwardMouse = [this](wxMouseEvent& event) { forwardToFrame(event); };
@@ -33,7 +31,7 @@ SudokuCanvas::SudokuCanvas(SudokuFrame* frame)
 void SudokuCanvas::forwardToFrame(wxEvent& event)
 {
     if (auto* mouse = dynamic_cast<wxMouseEvent*>(&event))
-        mouse->SetPosition(ToDIP(mouse->GetPosition()));
+        mouse->SetPosition(designPoint(*this, mouse->GetPosition()));
     event.SetEventObject(frame);
     event.SetId(frame->GetId());
     frame->ProcessWindowEvent(event);

@@ -119,9 +119,10 @@ void SudokuFrame::setWindowIcons()
 
 // A window moved to a screen of another scale: everything painting kept
 // was made for the old one.
-void SudokuFrame::scaleChanged(wxDPIChangedEvent& event)
+void SudokuFrame::scaleChanged(wxDPIChangedEvent& WXUNUSED(event))
 {
-    event.Skip();
+    // Handled, not skipped: wxMSW would otherwise set the window to Windows'
+    // linearly scaled outer size afterwards, over the client size set here.
     drawState.reset();
     // Where windows are sized in device pixels, the picture's size changed.
     SetClientSize(FromDIP(wxSize(640, 480)));
