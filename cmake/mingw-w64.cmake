@@ -13,7 +13,8 @@ list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES GRIDMOOR_WX_PREFIX)
 if(NOT GRIDMOOR_WX_PREFIX)
   message(FATAL_ERROR "Set GRIDMOOR_WX_PREFIX to the prefix scripts/build-wxmsw prints")
 endif()
-set(wxWidgets_CONFIG_EXECUTABLE ${GRIDMOOR_WX_PREFIX}/bin/wx-config CACHE FILEPATH "")
+# Forced: a new prefix (another cache key) must replace the one cached.
+set(wxWidgets_CONFIG_EXECUTABLE ${GRIDMOOR_WX_PREFIX}/bin/wx-config CACHE FILEPATH "" FORCE)
 # Look for libraries and headers in the Windows prefix only; programs on the
 # build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/${GRIDMOOR_MINGW} ${GRIDMOOR_WX_PREFIX})
