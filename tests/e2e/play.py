@@ -246,17 +246,7 @@ class Desktop:
         self.workdir = workdir
         self.scale = scale
         self.processes = []
-        width, height = SCREENS[scale]
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-noreset",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        self.processes.append(self.xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
+        number = self.start_xvfb(*SCREENS[scale])
         # The scale is the test's, not that of the desktop it was started from.
         self.env = dict(os.environ, DISPLAY=f":{number}", GDK_BACKEND="x11", GDK_SCALE=str(scale))
         for name in ("WAYLAND_DISPLAY", "GDK_DPI_SCALE"):
@@ -289,6 +279,20 @@ class Desktop:
         self.display = self.x11.XOpenDisplay(self.env["DISPLAY"].encode())
         if not self.display:
             raise Failure("cannot connect to the display")
+
+    def start_xvfb(self, width, height):
+        """An X server of its own; its display number, as it reports it."""
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-noreset",
+             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        self.processes.append(self.xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        return number
 
     def start(self, argv, env, output):
         process = subprocess.Popen(argv, env=dict(self.env, **env), stdout=output, stderr=subprocess.STDOUT)

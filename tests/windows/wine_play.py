@@ -78,16 +78,7 @@ class Display(play.Desktop):
         self.processes = []
         self.display = None
         width, height = SCREENS[dpi]
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-noreset",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        self.processes.append(self.xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
+        number = self.start_xvfb(width, height)
 
         home = os.path.join(workdir, "home")
         stubs = os.path.join(workdir, "bin")
