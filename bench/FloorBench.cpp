@@ -21,6 +21,7 @@
 
 #include "Artwork.h"
 #include "BenchBoards.h"
+#include "FrameDrawState.h"
 #include "SudokuFrame.h"
 #include "XpmDecode.h"
 
@@ -188,7 +189,11 @@ BENCHMARK(BM_PaintBackgroundAlone)->Unit(benchmark::kMicrosecond);
 void BM_Paint(benchmark::State& state, void (*setUp)(SudokuFrame&), bool reuse)
 {
     SudokuFrame* frame = newGameFrame();
-    frame->paintReusesWork = reuse;
+    if (!reuse) {
+        const FrameDrawState& made = frame->paintState();
+        frame->drawState = std::make_unique<FrameDrawState>(*frame, made.scale(), made.fontScaling(),
+                                                            FrameDrawState::Composition::straightforward);
+    }
     // No tick may change the picture between iterations.
     frame->blinkTimer->Stop();
     setUp(*frame);

@@ -66,7 +66,7 @@ void SudokuFrame::CreateGUIControls()
     // Two things on the way to the first picture run on other threads while
     // the window is made: the background's pixels, and the font library's
     // reading of its configuration, which the first text would otherwise
-    // wait for. Both are done by the end of this function.
+    // wait for. Both are waited for by the end of this function.
     auto background = std::async(std::launch::async, decodeXpm, proper_bg_xpm);
     const auto fonts = std::async(std::launch::async, prepareFonts);
 
@@ -99,6 +99,7 @@ void SudokuFrame::CreateGUIControls()
     // Made now, so that on a 2x screen its artwork decodes beside the rest
     // of start-up.
     ensureDrawState();
+    fonts.wait();
 }
 
 // Every size the art tool draws, so that a task bar of any scale finds a

@@ -1,6 +1,7 @@
 #ifndef GRIDMOOR_SUDOKUFRAME_H
 #define GRIDMOOR_SUDOKUFRAME_H
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -8,6 +9,8 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
+
+#include "WebLinks.h"
 
 class SudokuFrame;
 class FrameDrawState;
@@ -38,8 +41,7 @@ public:
     ~SudokuFrame() override;
 
     // Artwork, never drawn on. The paused screen and the help page are
-    // decoded when first shown: read them through pausedPicture() and
-    // helpPicture().
+    // decoded when first shown: read them through the draw state's artwork.
     wxBitmap bgBitmap;        // 640 x 480, the game screen
     wxBitmap pausedBgBitmap;  // 640 x 480
     wxBitmap helpBitmap;      // 640 x 480
@@ -54,10 +56,9 @@ public:
     // What painting keeps between paints, made for the window's scale;
     // empty until the first paint or composition.
     std::unique_ptr<FrameDrawState> drawState;
-    // false: compose the straightforward way, keeping nothing (tests prove
-    // the two ways equal).
-    bool paintReusesWork = true;
     bool hasIconBundle = false; // every size of the window icon set
+    // How the web links open their page; tests put their own in.
+    std::function<void(const wxString& url)> openWebPage = openInDefaultBrowser;
 
     // Hover flags: the pointer is over that item. At most one is true.
     bool underlineHelp = false;
@@ -162,9 +163,6 @@ public:
     // the last request have changed, and of nothing else.
     void refreshChanges();
 
-    // The paused screen and the help page, decoded on first use.
-    const wxBitmap& pausedPicture();
-    const wxBitmap& helpPicture();
     // The clock's text for puzzleTime.
     wxString puzzleTimeText() const;
     // Every size of the window icon, for task bars of any scale.

@@ -7,6 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 
+#include "DcHelpers.h"
 #include "FrameDrawState.h"
 #include "SudokuCell.h"
 #include "TextStamp.h"

@@ -6,10 +6,8 @@
 #include <wx/dcclient.h>
 #include <wx/region.h>
 
-#include "Artwork.h"
 #include "FrameDrawState.h"
 #include "Platform.h"
-#include "XpmDecode.h"
 
 void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
 {
@@ -44,11 +42,9 @@ bool SudokuFrame::ensureDrawState()
 {
     const double scale = windowScale(canvasWindow ? *static_cast<wxWindow*>(canvasWindow) : *this);
     const double fontScaling = desktopFontScaling();
-    if (drawState && drawState->scale() == scale && drawState->fontScaling() == fontScaling &&
-        drawState->reusesWork() == paintReusesWork)
+    if (drawState && drawState->scale() == scale && drawState->fontScaling() == fontScaling)
         return false;
-    drawState = std::make_unique<FrameDrawState>(*this, scale, fontScaling, paintReusesWork);
-    drawState->shown = Scene::of(*this);
+    drawState = std::make_unique<FrameDrawState>(*this, scale, fontScaling);
     return true;
 }
 
@@ -80,9 +76,10 @@ wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
 {
     FrameDrawState& state = paintState();
     // Pause wins over the help page; each covers the whole window.
-    const wxBitmap& picture = state.picture(isPaused      ? FrameDrawState::Picture::paused
-                                            : isHelpShown ? FrameDrawState::Picture::help
-                                                          : FrameDrawState::Picture::background);
+    using Picture = ScaledArtwork::Picture;
+    const wxBitmap& picture = state.artwork.picture(isPaused      ? Picture::paused
+                                                    : isHelpShown ? Picture::help
+                                                                  : Picture::background);
     wxBitmap& canvas = state.canvas();
     selectInDesignPixels(dc, canvas);
     for (wxRegionIterator place(region); place; ++place) {
@@ -116,18 +113,4 @@ void SudokuFrame::composeScreen(wxMemoryDC& dc)
     drawPencilRollovers(dc);
     drawCurrentPencilMarks(dc);
     drawCurrentLevel(dc);
-}
-
-const wxBitmap& SudokuFrame::pausedPicture()
-{
-    if (!pausedBgBitmap.IsOk())
-        pausedBgBitmap = decodeXpmBitmap(paused_bg_xpm);
-    return pausedBgBitmap;
-}
-
-const wxBitmap& SudokuFrame::helpPicture()
-{
-    if (!helpBitmap.IsOk())
-        helpBitmap = decodeXpmBitmap(help_xpm);
-    return helpBitmap;
 }

@@ -5,6 +5,7 @@
 
 #include <wx/font.h>
 
+#include "DcHelpers.h"
 #include "FrameDrawState.h"
 #include "Platform.h"
 #include "TextItems.h"
@@ -59,8 +60,7 @@ void SudokuFrame::drawCurrentLevel(wxMemoryDC& dc)
 {
     if (currentLevel < 1 || currentLevel > 3)
         return; // the slot stays blank
-    const FrameDrawState::Picture captions[] = {FrameDrawState::Picture::easyCaption,
-                                                FrameDrawState::Picture::mediumCaption,
-                                                FrameDrawState::Picture::hardCaption};
-    drawScaledBitmap(dc, paintState().picture(captions[currentLevel - 1]), 473, 148);
+    using Picture = ScaledArtwork::Picture;
+    const Picture captions[] = {Picture::easyCaption, Picture::mediumCaption, Picture::hardCaption};
+    drawScaledBitmap(dc, paintState().artwork.picture(captions[currentLevel - 1]), 473, 148);
 }

@@ -19,4 +19,7 @@ wxString webPageUrl(WebPage page)
     return siteUrl();
 }
 
-std::function<void(const wxString& url)> openWebPage = [](const wxString& url) { wxLaunchDefaultBrowser(url, 0); };
+void openInDefaultBrowser(const wxString& url)
+{
+    wxLaunchDefaultBrowser(url, 0);
+}

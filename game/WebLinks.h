@@ -3,8 +3,6 @@
 
 // The two pages of the product web site that the game opens.
 
-#include <functional>
-
 #include <wx/string.h>
 
 enum class WebPage {
@@ -19,7 +17,8 @@ wxString siteUrl();
 wxString webPageUrl(WebPage page);
 
 // Hands a URL to the player's default browser; whether one opened is not
-// looked at. Replaceable so tests can see the URL without a browser opening.
-extern std::function<void(const wxString& url)> openWebPage;
+// looked at. The frame opens pages through its own openWebPage, which tests
+// replace.
+void openInDefaultBrowser(const wxString& url);
 
 #endif

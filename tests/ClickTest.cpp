@@ -30,22 +30,13 @@ protected:
     void SetUp() override
     {
         InputTest::SetUp();
-        savedOpen = openWebPage;
-        openWebPage = [this](const wxString& url) { opened.push_back(url); };
+        frame->openWebPage = [this](const wxString& url) { opened.push_back(url); };
         setGivens({});
-    }
-    void TearDown() override
-    {
-        openWebPage = savedOpen;
-        InputTest::TearDown();
     }
     using InputTest::pressAt;
     void pressAt(const wxPoint& p) { InputTest::pressAt(p.x, p.y); }
 
     std::vector<wxString> opened;
-
-private:
-    std::function<void(const wxString&)> savedOpen;
 };
 
 TEST_F(Click, OnlyTheLeftButtonGoingDownActs)

@@ -8,6 +8,7 @@
 
 #include "Artwork.h"
 #include "DrawingSupport.h"
+#include "FrameDrawState.h"
 #include "Project2App.h"
 #include "TestSupport.h"
 #include "TextItemSupport.h"
@@ -74,8 +75,12 @@ TEST(Window, ArtworkIsLoadedAtItsSizes)
         const wxBitmap& bitmap;
         int width, height;
     } cases[] = {
-        {frame->bgBitmap, 640, 480},       {frame->pausedPicture(), 640, 480},  {frame->helpPicture(), 640, 480},
-        {frame->easyLevelBitmap, 110, 17}, {frame->mediumLevelBitmap, 110, 17}, {frame->hardLevelBitmap, 110, 17},
+        {frame->bgBitmap, 640, 480},
+        {frame->paintState().artwork.picture(ScaledArtwork::Picture::paused), 640, 480},
+        {frame->paintState().artwork.picture(ScaledArtwork::Picture::help), 640, 480},
+        {frame->easyLevelBitmap, 110, 17},
+        {frame->mediumLevelBitmap, 110, 17},
+        {frame->hardLevelBitmap, 110, 17},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(c.bitmap.IsOk());

@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,10 @@ protected:
         frame->blinkTimer->Stop();
         plainFrame = makeGameFrame();
         plainFrame->blinkTimer->Stop();
-        plainFrame->paintReusesWork = false;
+        // Made as the frame would make it, but composing the straightforward way.
+        const FrameDrawState& made = plainFrame->paintState();
+        plainFrame->drawState = std::make_unique<FrameDrawState>(*plainFrame, made.scale(), made.fontScaling(),
+                                                                 FrameDrawState::Composition::straightforward);
     }
     static void TearDownTestSuite()
     {

@@ -14,7 +14,6 @@
 
 #include "FrameInvariants.h"
 #include "TestSupport.h"
-#include "WebLinks.h"
 
 namespace {
 
@@ -70,10 +69,8 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
     RandomDialogAnswers answers(random);
 
     std::vector<wxString> pagesOpened;
-    const auto realOpen = openWebPage;
-    openWebPage = [&](const wxString& url) { pagesOpened.push_back(url); };
-
     SudokuFrame* frame = makeGameFrame();
+    frame->openWebPage = [&](const wxString& url) { pagesOpened.push_back(url); };
     frame->Show(true);
     flushEvents();
 
@@ -145,5 +142,4 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
                 seed, answers.boxes(), composes, pagesOpened.size());
 
     destroyFrame(frame);
-    openWebPage = realOpen;
 }

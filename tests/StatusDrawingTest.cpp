@@ -2,6 +2,7 @@
 // screens show the game's layers at all.
 
 #include "DrawingSupport.h"
+#include "FrameDrawState.h"
 #include "SiteLabel.h"
 #include "SudokuCell.h"
 #include "TextItemSupport.h"
@@ -147,9 +148,9 @@ TEST_F(StatusDrawing, PausedAndHelpScreensShowNoGameLayer)
         bool paused, help;
         const wxBitmap& picture;
     } cases[] = {
-        {"paused", true, false, frame->pausedPicture()},
-        {"help page", false, true, frame->helpPicture()},
-        {"paused over the help page", true, true, frame->pausedPicture()},
+        {"paused", true, false, frame->paintState().artwork.picture(ScaledArtwork::Picture::paused)},
+        {"help page", false, true, frame->paintState().artwork.picture(ScaledArtwork::Picture::help)},
+        {"paused over the help page", true, true, frame->paintState().artwork.picture(ScaledArtwork::Picture::paused)},
     };
     // The paused screen's one layer is the veiled site label (its own test).
     const wxRect label(siteLabelLeft, siteLabelTop, siteLabelWidth, siteLabelHeight);
@@ -163,5 +164,8 @@ TEST_F(StatusDrawing, PausedAndHelpScreensShowNoGameLayer)
     frame->underlineBackToGame = true;
     frame->isHelpShown = true;
     frame->isPaused = true;
-    EXPECT_EQ(countDifferentPixelsOutside(composeFrame(*frame), frame->pausedPicture().ConvertToImage(), label), 0);
+    EXPECT_EQ(countDifferentPixelsOutside(
+                  composeFrame(*frame),
+                  frame->paintState().artwork.picture(ScaledArtwork::Picture::paused).ConvertToImage(), label),
+              0);
 }

@@ -204,7 +204,10 @@ void tick(wxTimer& timer)
 
 SudokuFrame* makeGameFrame()
 {
-    return newGameFrame();
+    SudokuFrame* frame = newGameFrame();
+    // No test may open a browser: one that clicks a link says where it goes.
+    frame->openWebPage = [](const wxString& url) { ADD_FAILURE() << "a web page was opened: " << url; };
+    return frame;
 }
 
 void destroyFrame(SudokuFrame* frame)

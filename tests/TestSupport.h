@@ -97,7 +97,8 @@ long countDifferentPixels(const wxImage& a, const wxImage& b);
 // One expiry of a timer, as the toolkit's timer delivers it.
 void tick(wxTimer& timer);
 
-// A fresh frame with the game's own arguments. The caller owns it until it is
+// A fresh frame with the game's own arguments, whose web links fail the
+// test unless it puts its own opener in. The caller owns it until it is
 // shown and closed; destroyFrame() closes it the way the toolkit does.
 SudokuFrame* makeGameFrame();
 void destroyFrame(SudokuFrame* frame);
