@@ -185,3 +185,25 @@ wxRegion designRegion(const wxWindow& window, const wxRegion& damage)
     return damage;
 #endif
 }
+
+void clipToDesignRegion(wxDC& dc, const wxRegion& design)
+{
+#if defined(__WXMSW__)
+    // The device clip is in device pixels; outwards, as windowRect.
+    double s = 1.0, unused = 1.0;
+    dc.GetUserScale(&s, &unused);
+    if (s != 1.0) {
+        wxRegion device;
+        for (wxRegionIterator place(design); place; ++place) {
+            const wxRect r = place.GetRect();
+            const int left = int(std::floor(r.x * s)), top = int(std::floor(r.y * s));
+            const int right = int(std::ceil((r.x + r.width) * s)), bottom = int(std::ceil((r.y + r.height) * s));
+            device.Union(left, top, right - left, bottom - top);
+        }
+        dc.SetDeviceClippingRegion(device);
+        return;
+    }
+#endif
+    // On GTK a scaled bitmap's device units are already design pixels.
+    dc.SetDeviceClippingRegion(design);
+}

@@ -73,4 +73,8 @@ bool isSystemKey(const wxKeyEvent& event);
 wxRect windowRect(const wxWindow& window, const wxRect& design);
 wxRegion designRegion(const wxWindow& window, const wxRegion& damage);
 
+// Clips every drawing on a DC selected by selectInDesignPixels to a region
+// in design pixels.
+void clipToDesignRegion(wxDC& dc, const wxRegion& design);
+
 #endif

@@ -82,12 +82,12 @@ wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
                                                                   : Picture::background);
     wxBitmap& canvas = state.canvas();
     selectInDesignPixels(dc, canvas);
-    for (wxRegionIterator place(region); place; ++place) {
-        dc.SetClippingRegion(place.GetRect());
-        drawScaledBitmap(dc, picture, 0, 0);
-        composeScreen(dc);
-        dc.DestroyClippingRegion();
-    }
+    // One pass over the whole region: each layer is drawn once however many
+    // places changed.
+    clipToDesignRegion(dc, region);
+    drawScaledBitmap(dc, picture, 0, 0);
+    composeScreen(dc);
+    dc.DestroyClippingRegion();
     state.composed();
     return canvas;
 }

@@ -403,3 +403,9 @@ TEST_F(BoardDrawing, PaintingChangesNoState)
     EXPECT_EQ(frame->pencilMarks.count(9), 0u);
     EXPECT_EQ(frame->pencilMarks[3].count(4), 0u);
 }
+
+// A repaint composes its damaged region in one pass.
+TEST_F(BoardDrawing, ARegionIsComposedAndNothingOutsideIt)
+{
+    expectOnlyTheRegionComposed(*frame);
+}

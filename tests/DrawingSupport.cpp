@@ -2,7 +2,9 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/region.h>
 
+#include "SudokuCell.h"
 #include "TextItemSupport.h"
 
 namespace {
@@ -133,4 +135,39 @@ void drawBlackRow(wxDC& dc, int x1, int x2, int y)
     ++x2;
 #endif
     dc.DrawLine(x1, y, x2, y);
+}
+
+void expectOnlyTheRegionComposed(SudokuFrame& frame)
+{
+    const wxImage before = composeFrame(frame);
+    for (const int cell : {0, 80})
+        frame.currentPuzzle[cell] = frame.givenPuzzle[cell] = 5;
+    frame.puzzleTime += 3661;
+    wxRegion region;
+    for (const int cell : {0, 80}) {
+        const SudokuCell& r = cellLookup[cell];
+        region.Union(wxRect(r.x, r.y, r.width, r.height).Inflate(2));
+    }
+    wxMemoryDC dc;
+    const wxImage partial = frame.composeRegion(dc, region).ConvertToImage();
+    dc.SelectObject(wxNullBitmap);
+    const wxImage after = composeFrame(frame);
+
+    ASSERT_EQ(partial.GetSize(), before.GetSize());
+    const double scale = double(before.GetWidth()) / 640;
+    long changedInside = 0, changedOutside = 0, wrongInside = 0, wrongOutside = 0;
+    for (int y = 0; y < before.GetHeight(); ++y)
+        for (int x = 0; x < before.GetWidth(); ++x) {
+            const bool inside = region.Contains(int(x / scale), int(y / scale)) == wxInRegion;
+            const bool changed = pixelAt(after, x, y) != pixelAt(before, x, y);
+            const wxImage& want = inside ? after : before;
+            const bool wrong = pixelAt(partial, x, y) != pixelAt(want, x, y);
+            (inside ? changedInside : changedOutside) += changed;
+            (inside ? wrongInside : wrongOutside) += wrong;
+        }
+    // The change shows both inside the region and outside it (the clock).
+    EXPECT_GT(changedInside, 0);
+    EXPECT_GT(changedOutside, 0);
+    EXPECT_EQ(wrongInside, 0) << "pixels inside the region unlike the whole composition";
+    EXPECT_EQ(wrongOutside, 0) << "pixels outside the region changed";
 }

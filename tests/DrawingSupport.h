@@ -42,6 +42,12 @@ void drawBlackRow(wxDC& dc, int x1, int x2, int y);
 // place (reported as boxes), then every pixel.
 void expectSameDrawing(const wxImage& picture, const wxImage& expected, const wxImage& background, const wxRect& area);
 
+// Changes two cells and the clock, composes only a region of two places
+// round the cells, and checks that inside the region the picture is what
+// composing the whole window gives and that outside it, the clock included,
+// the canvas is as it was. At any scale.
+void expectOnlyTheRegionComposed(SudokuFrame& frame);
+
 // One frame for a whole suite, its timer stopped so that only tick() moves
 // it, and reset before each test to an empty board with nothing hovered,
 // selected or hinted, on the game screen at 00:00:00.

@@ -187,6 +187,12 @@ TEST_F(Scale2, SiteLabelIsDrawnForThisScale)
     EXPECT_EQ(countDifferentPixels(picture.GetSubImage(box), label.ConvertToImage()), 0);
 }
 
+// The damaged region, in design pixels, clips in device pixels.
+TEST_F(Scale2, ARegionIsComposedAndNothingOutsideIt)
+{
+    expectOnlyTheRegionComposed(*frame);
+}
+
 // A picture blown up from 1x would have every 2 x 2 block of one colour.
 TEST_F(Scale2, PictureIsNotAPixelDoubling)
 {
