@@ -51,9 +51,11 @@ void SudokuFrame::calcHint()
     }
 
     currentPuzzle[cell] = solutionPuzzle[cell];
-    // Repaint first, so the hinted digit shows while the check's box is open.
-    refreshChanges();
     hintCell = cell;
     hintCountdown = highlightTicks;
+    // Before the check, so the hinted digit shows, highlighted, while the
+    // check's box is open; after the highlight is set, or its end would find
+    // nothing to repaint.
+    refreshChanges();
     calcFinishedPuzzle();
 }

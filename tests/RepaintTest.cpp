@@ -85,6 +85,12 @@ std::vector<Step> playerRun()
          [](SudokuFrame& f) {
              pressAt(f, {300, 300});
          }},
+        {"a hint", [](SudokuFrame& f) { pressAt(f, itemCentre(&SudokuFrame::underlineHint)); }},
+        {"the hint's highlight runs out",
+         [](SudokuFrame& f) {
+             while (f.hintCell != -1)
+                 tick(*f.blinkTimer);
+         }},
         {"help page", [](SudokuFrame& f) { pressAt(f, itemCentre(&SudokuFrame::underlineHelp)); }},
         {"pointer over Back to Game", [](SudokuFrame& f) { moveTo(f, itemCentre(&SudokuFrame::underlineBackToGame)); }},
         {"back to the game", [](SudokuFrame& f) { pressAt(f, itemCentre(&SudokuFrame::underlineBackToGame)); }},
@@ -136,7 +142,7 @@ TEST(Repaint, ScreenAfterTicksAndInputEqualsAFullCompositionOnScreen)
     for (const Step& step : playerRun()) {
         SCOPED_TRACE(step.name);
         // A new game would ask first; the player says yes.
-        if (step.name == "new Medium game")
+        if (step.name == "new Medium game" || step.name == "a hint")
             DialogScript::instance().expect(wxYES);
         step.act(*frame);
         EXPECT_TRUE(screenShowsExpected()) << differing << " pixels differ";

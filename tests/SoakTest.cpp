@@ -1,17 +1,21 @@
 // An event storm: a long random but seeded run of everything a player and
 // the clock can throw at the window, with every message box answered at
-// random. After each event the state rules must hold; the picture is
-// composed regularly and after every change of screen.
+// random. After each event the state rules must hold and every change of
+// state must have asked for its repaint; the picture is composed regularly
+// and after every change of screen, and must be what a frame that keeps
+// nothing between paints composes from the same state.
 //
 // GRIDMOOR_SOAK_SEED and GRIDMOOR_SOAK_EVENTS replay or lengthen a run.
 
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "FrameDrawState.h"
 #include "FrameInvariants.h"
 #include "TestSupport.h"
 
@@ -50,6 +54,15 @@ wxPoint randomPoint(std::mt19937& random)
     }
 }
 
+// The places a repaint was never asked for.
+std::string unrepainted(const Scene& shown, const Scene& state)
+{
+    std::ostringstream out;
+    for (const wxRect& r : Scene::changedPlaces(shown, state))
+        out << " (" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
+    return out.str();
+}
+
 std::string describe(const char* what, long value = 0, wxPoint at = wxPoint(0, 0))
 {
     std::ostringstream out;
@@ -73,11 +86,20 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
     frame->openWebPage = [&](const wxString& url) { pagesOpened.push_back(url); };
     frame->Show(true);
     flushEvents();
+    SudokuFrame* plainFrame = makeGameFrame();
+    plainFrame->blinkTimer->Stop();
+    const FrameDrawState& made = plainFrame->paintState();
+    plainFrame->drawState = std::make_unique<FrameDrawState>(*plainFrame, made.scale(), made.fontScaling(),
+                                                             FrameDrawState::Composition::straightforward);
 
     auto pick = [&](auto& array) { return array[random() % (sizeof(array) / sizeof(array[0]))]; };
     long composes = 0;
     bool lastPaused = frame->isPaused, lastHelp = frame->isHelpShown;
+    // A reset asks for no repaint of its own: its board waits for the next
+    // tick, which repaints whatever changed.
+    bool boardWaitsForTick = false;
     for (unsigned long n = 0; n < events; ++n) {
+        const std::map<int, int> boardBefore = frame->currentPuzzle, givensBefore = frame->givenPuzzle;
         std::string event;
         const int kind = random() % 100;
         if (kind < 40) {
@@ -123,10 +145,26 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
 
         const std::string violations = frameInvariantViolations(*frame);
         ASSERT_TRUE(violations.empty()) << "after event " << n << " (" << event << "):\n" << violations;
+        const Scene& shown = frame->paintState().shown;
+        Scene state = Scene::of(*frame);
+        if (event == "tick")
+            boardWaitsForTick = false;
+        if (frame->givenPuzzle == givensBefore && frame->currentPuzzle != boardBefore &&
+            frame->currentPuzzle == frame->givenPuzzle)
+            boardWaitsForTick = true;
+        if (boardWaitsForTick)
+            for (std::size_t i = 0; i < state.cells.size(); ++i) {
+                state.cells[i].value = shown.cells[i].value;
+                state.cells[i].style = shown.cells[i].style;
+                state.cells[i].marks = shown.cells[i].marks;
+            }
+        ASSERT_TRUE(shown == state) << "after event " << n << " (" << event
+                                    << ") no repaint was asked for:" << unrepainted(shown, state);
         const bool screenChanged = frame->isPaused != lastPaused || frame->isHelpShown != lastHelp;
         if (screenChanged || n % 1000 == 999) {
             const wxImage picture = composeFrame(*frame);
-            ASSERT_TRUE(picture.IsOk() && picture.GetWidth() == 640 && picture.GetHeight() == 480)
+            copyGameState(*frame, *plainFrame);
+            ASSERT_EQ(countDifferentPixels(picture, composeFrame(*plainFrame)), 0)
                 << "after event " << n << " (" << event << ")";
             ++composes;
             lastPaused = frame->isPaused;
@@ -141,5 +179,6 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
     std::printf("soak: %lu events, seed %lu, %ld message boxes, %ld pictures composed, %zu pages opened\n", events,
                 seed, answers.boxes(), composes, pagesOpened.size());
 
+    destroyFrame(plainFrame);
     destroyFrame(frame);
 }
