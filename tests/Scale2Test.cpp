@@ -177,14 +177,46 @@ TEST_F(Scale2, LinesAndBoxesCoverWholeDevicePixels)
     }
 }
 
-// The label is the game's own layer: the 2x one, drawn at device resolution.
-TEST_F(Scale2, SiteLabelIsDrawnForThisScale)
+// The label, held to what its design fixes rather than to the function that
+// draws it: grey ink on the panel's white, inside its box and nowhere
+// around it, spanning the box's 244 device columns exactly and standing on
+// its last row, as tall as outline type in the box's 16 rows may be, and
+// drawn at device resolution: solid black where the strokes are, and not a
+// doubling of the 1x pixel face.
+TEST_F(Scale2, SiteLabelFillsItsBoxInOutlineType)
 {
-    const wxBitmap label = siteLabelPicture(siteLabelText(), 2);
-    ASSERT_TRUE(label.IsOk()) << siteLabelText();
     const wxImage picture = composeFrame(*frame);
-    const wxRect box = device(wxRect(siteLabelLeft, siteLabelTop, siteLabelWidth, siteLabelHeight));
-    EXPECT_EQ(countDifferentPixels(picture.GetSubImage(box), label.ConvertToImage()), 0);
+    const wxImage background = decodePng(bg_2x_png);
+    const wxRect box(1002, 160, 244, 16);
+    ASSERT_EQ(box, device(wxRect(siteLabelLeft, siteLabelTop, siteLabelWidth, siteLabelHeight)));
+
+    const wxRect around = wxRect(box).Inflate(8);
+    long outside = 0;
+    for (int y = around.y; y <= around.GetBottom(); ++y)
+        for (int x = around.x; x <= around.GetRight(); ++x)
+            outside += !box.Contains(x, y) && pixelAt(picture, x, y) != pixelAt(background, x, y);
+    EXPECT_EQ(outside, 0) << "pixels changed around the label's box";
+
+    const wxRect ink = inkBox(picture, background, around);
+    EXPECT_EQ(ink.x, box.x);
+    EXPECT_EQ(ink.GetRight(), box.GetRight());
+    EXPECT_EQ(ink.GetBottom(), box.GetBottom());
+    EXPECT_GE(ink.height, 14);
+
+    long black = 0, coloured = 0, mixedBlocks = 0;
+    for (int y = box.y; y <= box.GetBottom(); ++y)
+        for (int x = box.x; x <= box.GetRight(); ++x) {
+            const wxColour c = pixelAt(picture, x, y);
+            black += c == *wxBLACK;
+            coloured += c.Red() != c.Green() || c.Green() != c.Blue();
+            if (x % 2 == 0 && y % 2 == 0 &&
+                (pixelAt(picture, x + 1, y) != c || pixelAt(picture, x, y + 1) != c ||
+                 pixelAt(picture, x + 1, y + 1) != c))
+                ++mixedBlocks;
+        }
+    EXPECT_EQ(coloured, 0);
+    EXPECT_GE(black, 100);
+    EXPECT_GE(mixedBlocks, 100);
 }
 
 // The damaged region, in design pixels, clips in device pixels.
