@@ -6,7 +6,6 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
-#include "Artwork.h"
 #include "DrawingSupport.h"
 #include "FrameDrawState.h"
 #include "Project2App.h"
@@ -213,31 +212,4 @@ TEST_F(Painting, EachScreenShowsItsPicture)
                 EXPECT_GE(darkness, plainAtLeast) << places[p].name << " is inked";
         }
     }
-}
-
-// The real paint handler, end to end: what reaches the screen is the
-// composed picture, and painting never draws on the background it starts
-// from.
-TEST_F(Painting, PaintHandlerPutsEachScreenOnScreen)
-{
-    const wxImage pristine = wxBitmap(proper_bg_xpm).ConvertToImage();
-    setSomeGame();
-    frame->Show(true);
-    frame->Raise();
-    for (const Screen& c : screens) {
-        SCOPED_TRACE(c.name);
-        frame->isPaused = c.paused;
-        frame->isHelpShown = c.help;
-        frame->Refresh();
-        const wxImage expected = composeFrame(*frame);
-        long differing = -1;
-        // The server paints in its own time; give it a moment.
-        runEventsUntil([&] {
-            differing = countDifferentPixels(grabScreen(*frame), expected);
-            return differing == 0;
-        });
-        EXPECT_EQ(differing, 0);
-    }
-    EXPECT_EQ(countDifferentPixels(frame->bgBitmap.ConvertToImage(), pristine), 0);
-    frame->Show(false);
 }

@@ -1,4 +1,4 @@
-// Each repaint covers only the places that changed. Whatever the run of
+// What reaches the screen. Each repaint covers only the places that changed. Whatever the run of
 // ticks and input, what reaches the screen must be the picture that
 // composing the whole window from the same state gives.
 #include <gtest/gtest.h>
@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Artwork.h"
+#include "ScreenSupport.h"
 #include "SudokuCell.h"
 #include "SyntheticInput.h"
 #include "TestSupport.h"
@@ -148,6 +150,45 @@ TEST(Repaint, ScreenAfterTicksAndInputEqualsAFullCompositionOnScreen)
         EXPECT_TRUE(screenShowsExpected()) << differing << " pixels differ";
     }
     destroyFrame(wholeFrame);
+    destroyFrame(frame);
+}
+
+// The real paint handler, end to end: each screen reaches the screen as
+// composed, and painting never draws on the background it starts from.
+TEST(Repaint, PaintHandlerPutsEachScreenOnScreen)
+{
+    const wxImage pristine = wxBitmap(proper_bg_xpm).ConvertToImage();
+    SudokuFrame* frame = makeGameFrame();
+    frame->blinkTimer->Stop();
+    frame->currentPuzzle[0] = frame->givenPuzzle[0] = 5;
+    frame->puzzleTime = 3725.5;
+    frame->currentLevel = 2;
+    frame->Show(true);
+    frame->Raise();
+    const struct {
+        bool paused, help;
+        const char* name;
+    } screens[] = {
+        {false, false, "game screen"},
+        {false, true, "help page"},
+        {true, false, "paused screen"},
+        {true, true, "pause wins over help"},
+    };
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.name);
+        frame->isPaused = c.paused;
+        frame->isHelpShown = c.help;
+        frame->Refresh();
+        const wxImage expected = composeFrame(*frame);
+        long differing = -1;
+        // The server paints in its own time.
+        runEventsUntil([&] {
+            differing = countDifferentPixels(grabScreen(*frame), expected);
+            return differing == 0;
+        });
+        EXPECT_EQ(differing, 0);
+    }
+    EXPECT_EQ(countDifferentPixels(frame->bgBitmap.ConvertToImage(), pristine), 0);
     destroyFrame(frame);
 }
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
@@ -144,19 +143,6 @@ wxImage composeFrame(SudokuFrame& frame)
     wxBitmap picture = frame.composePicture(dc);
     dc.SelectObject(wxNullBitmap);
     return picture.ConvertToImage();
-}
-
-// Through a client DC: reading through a screen DC instead returns a stale
-// copy after the first read.
-wxImage grabScreen(wxWindow& window)
-{
-    wxBitmap grab(640, 480);
-    {
-        wxMemoryDC dc(grab);
-        wxClientDC onScreen(&window);
-        dc.Blit(0, 0, 640, 480, &onScreen, 0, 0);
-    }
-    return grab.ConvertToImage();
 }
 
 void copyGameState(const SudokuFrame& from, SudokuFrame& to)

@@ -85,8 +85,6 @@ void flushTestLog();
 // The picture the frame would paint now, composed exactly as the paint handler
 // does it, read back as an image.
 wxImage composeFrame(SudokuFrame& frame);
-// The window's client area as the display server holds it now.
-wxImage grabScreen(wxWindow& window);
 // Everything of from's game state that a picture shows, copied into to.
 void copyGameState(const SudokuFrame& from, SudokuFrame& to);
 
