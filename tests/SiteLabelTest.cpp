@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -122,6 +124,39 @@ TEST(SiteLabel, TextThePixelFaceCannotSpanTheBoxIsNotDrawn)
         EXPECT_FALSE(siteLabelPicture(text, 1).IsOk()) << text;
         EXPECT_TRUE(pixelFont::spanningInk(text, siteLabelWidth, 2).empty()) << text;
     }
+}
+
+// The label is made while painting, where an exception would leave the
+// event loop: whichever graphics context the toolkit fails to give, or gives
+// drawing nowhere, from that one on, the label comes back invalid and the
+// paint goes on without it.
+TEST(SiteLabel, LabelThatCannotBeDrawnIsAnInvalidBitmapNotAnException)
+{
+    int needed = 0;
+    const ImageContextMaker counting = [&](wxImage& image) {
+        ++needed;
+        return toolkitImageContext(image);
+    };
+    ASSERT_TRUE(siteLabelPicture(defaultLabel, 2, counting).IsOk());
+    ASSERT_GT(needed, 2) << "the outline label draws through the maker it is given";
+
+    wxImage elsewhere(16, 16);
+    int made = 0, given = 0;
+    const ImageContextMaker none = [&](wxImage& image) {
+        return made++ < given ? toolkitImageContext(image) : std::unique_ptr<wxGraphicsContext>();
+    };
+    const ImageContextMaker drawingElsewhere = [&](wxImage& image) {
+        return made++ < given ? toolkitImageContext(image) : toolkitImageContext(elsewhere);
+    };
+    for (given = 0; given < needed; ++given)
+        for (const ImageContextMaker* maker : {&none, &drawingElsewhere}) {
+            SCOPED_TRACE(testing::Message() << (maker == &none ? "no context" : "a context drawing elsewhere")
+                                            << " from context " << given + 1 << " of " << needed << " on");
+            made = 0;
+            wxBitmap label;
+            EXPECT_NO_THROW(label = siteLabelPicture(defaultLabel, 2, *maker));
+            EXPECT_FALSE(label.IsOk());
+        }
 }
 
 // The configure check of SiteUrl reads the face's glyph table itself; what it
