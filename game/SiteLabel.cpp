@@ -1,5 +1,5 @@
-// The visit-site label: set at 1x in the pixel face shared with the
-// configure check, above 1x in outline type fitted to its box.
+// The visit-site label: set at 1x in the pixel face, above 1x in outline
+// type fitted to its box.
 
 #include "SiteLabel.h"
 
@@ -23,6 +23,16 @@
 namespace {
 
 constexpr int letterGap = 2; // pixel face columns between letters
+
+// The build's SiteUrl gives the label; configure has checked that its host
+// holds only what a host may, and here the face's own layout checks that
+// the label spans its box.
+static_assert(pixelFont::minimumWidth(gridmoorSiteLabel, letterGap) >= 0,
+              "SiteUrl's host holds a character that the visit-site label's pixel face (art/PixelGlyphs.h) has "
+              "no glyph for");
+static_assert(pixelFont::spanningWordSpace(gridmoorSiteLabel, siteLabelWidth, letterGap) >= 0,
+              "SiteUrl's host is too long for the visit-site label's box: set in the label's pixel face, "
+              "\"Visit <host>!\" must fit 122 pixels. Configure with a shorter host (cmake -DSiteUrl=...)");
 
 wxImage whiteImage(int width, int height)
 {

@@ -1,7 +1,7 @@
 // The visit-site label, which the game draws for the host of the build's
 // SiteUrl: for the default site exactly the label the 1x artwork carried,
-// for any other its own host across the same box, and the configure check
-// that refuses a host the label cannot show reads the face the game draws.
+// for any other its own host across the same box, and never an exception
+// out of the paint.
 #include "SiteLabel.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +9,8 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
-#include <map>
 #include <memory>
-#include <sstream>
-#include <string>
 
-#include "ConfigureCheck.h"
 #include "PixelFont.h"
 #include "TestSupport.h"
 #include "WebLinks.h"
@@ -157,28 +153,6 @@ TEST(SiteLabel, LabelThatCannotBeDrawnIsAnInvalidBitmapNotAnException)
             EXPECT_NO_THROW(label = siteLabelPicture(defaultLabel, 2, *maker));
             EXPECT_FALSE(label.IsOk());
         }
-}
-
-// The configure check of SiteUrl reads the face's glyph table itself; what it
-// read (ConfigureCheck.h, written at configure time) must be the face the
-// game draws with, or it would pass hosts the label cannot hold.
-TEST(SiteLabel, ConfigureCheckReadsTheFaceTheGameDraws)
-{
-    std::map<char, int> seen;
-    std::istringstream entries(configureAdvances);
-    std::string entry;
-    while (entries >> entry) {
-        ASSERT_EQ(entry.size() >= 3 && entry[1] == '=', true) << entry;
-        seen[entry[0]] = std::stoi(entry.substr(2));
-    }
-    ASSERT_FALSE(seen.empty());
-    for (int c = 32; c < 127; ++c) {
-        const char ch = char(c);
-        const auto it = seen.find(ch);
-        EXPECT_EQ(it == seen.end() ? 0 : it->second, pixelFont::advance(ch)) << "'" << ch << "'";
-    }
-    EXPECT_EQ(configureLabelWidth, pixelFont::minimumWidth(configureLabel, 2)) << configureLabel;
-    EXPECT_EQ(wxString(configureLabel), siteLabelText());
 }
 
 TEST(SiteLabel, GameScreenShowsThisBuildsLabelInItsBox)
