@@ -314,8 +314,9 @@ wxBitmap& FrameDrawState::canvas()
 
 const wxBitmap& FrameDrawState::siteLabel(bool veiled)
 {
-    if (!reuseWork || !siteLabelBitmap.IsOk()) {
+    if (!reuseWork || !siteLabelMade) {
         siteLabelBitmap = siteLabelPicture(siteLabelText(), contentScale);
+        siteLabelMade = true;
         veiledSiteLabelBitmap = wxBitmap();
     }
     if (veiled && (!reuseWork || !veiledSiteLabelBitmap.IsOk()) && siteLabelBitmap.IsOk())

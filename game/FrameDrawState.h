@@ -79,7 +79,8 @@ public:
     wxBitmap& canvas();
 
     // The visit-site label at this scale, made on first use; veiled, as the
-    // paused screen shows it. Without reuse, made anew at each call.
+    // paused screen shows it. Without reuse, made anew at each call. Invalid
+    // where it could not be made: the paint then goes without it.
     const wxBitmap& siteLabel(bool veiled);
 
     TextStamps& style(TextStyle which) { return styles[int(which)]; }
@@ -101,8 +102,9 @@ private:
     bool reuseWork;
     wxBitmap kept;
     std::array<wxBitmap, 6> scaledPictures;
-    wxBitmap siteLabelBitmap;
+    wxBitmap siteLabelBitmap; // invalid where the label could not be made
     wxBitmap veiledSiteLabelBitmap;
+    bool siteLabelMade = false; // so that a label that fails is not tried again at every paint
     // Above scale 1 the background's pixels, decoded on another thread while
     // the rest of start-up runs.
     std::future<wxImage> backgroundDecoding;
