@@ -4,10 +4,6 @@
 // The glyphs of the pixel face (PixelFont.h), drawn row by row from the cap
 // line down; '#' is ink. The first six rows end on the baseline, the last
 // two hold descenders. A glyph's advance is the length of its rows.
-//
-// The configure check of SiteUrl (cmake/SiteUrl.cmake) reads this file too,
-// to learn which characters the face has and how wide each is: keep one
-// glyph to an entry, opening with {'c', {"row", as below.
 
 struct PixelGlyph {
     char ch;

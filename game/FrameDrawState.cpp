@@ -32,8 +32,9 @@ wxBitmap& FrameDrawState::canvas()
 
 const wxBitmap& FrameDrawState::siteLabel(bool veiled)
 {
-    if (!reuseWork || !siteLabelBitmap.IsOk()) {
+    if (!reuseWork || !siteLabelMade) {
         siteLabelBitmap = siteLabelPicture(siteLabelText(), scale());
+        siteLabelMade = true;
         veiledSiteLabelBitmap = wxBitmap();
     }
     if (veiled && (!reuseWork || !veiledSiteLabelBitmap.IsOk()) && siteLabelBitmap.IsOk())

@@ -40,7 +40,8 @@ public:
     wxBitmap& canvas();
 
     // The visit-site label at this scale, made on first use; veiled, as the
-    // paused screen shows it. Without reuse, made anew at each call.
+    // paused screen shows it. Without reuse, made anew at each call. Invalid
+    // where it could not be made: the paint then goes without it.
     const wxBitmap& siteLabel(bool veiled);
 
     TextStamps& style(TextStyle which) { return styles[int(which)]; }
@@ -60,8 +61,9 @@ private:
     double desktopFontScaling;
     bool reuseWork;
     wxBitmap kept;
-    wxBitmap siteLabelBitmap;
+    wxBitmap siteLabelBitmap; // invalid where the label could not be made
     wxBitmap veiledSiteLabelBitmap;
+    bool siteLabelMade = false; // a label that fails is not tried again at every paint
     bool stampsHeld = true;
     std::vector<TextStamps> styles;
     MarkPatterns marks;

@@ -1,5 +1,5 @@
-// The visit-site label: set at 1x in the pixel face shared with the
-// configure check, above 1x in outline type fitted to its box.
+// The visit-site label: set at 1x in the pixel face, above 1x in outline
+// type fitted to its box.
 
 #include "SiteLabel.h"
 
@@ -10,9 +10,11 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "FrameDrawState.h"
+#include "LabelLayout.h"
 #include "PixelFont.h"
 #include "Platform.h"
 #include "SiteUrl.h"
@@ -21,6 +23,16 @@
 namespace {
 
 constexpr int letterGap = 2; // pixel face columns between letters
+
+// The build's SiteUrl gives the label; configure has checked that its host
+// holds only what a host may, and here the face's own layout checks that
+// the label spans its box.
+static_assert(pixelFont::minimumWidth(gridmoorSiteLabel, letterGap) >= 0,
+              "SiteUrl's host holds a character that the visit-site label's pixel face (art/PixelGlyphs.h) has "
+              "no glyph for");
+static_assert(pixelFont::spanningWordSpace(gridmoorSiteLabel, siteLabelWidth, letterGap) >= 0,
+              "SiteUrl's host is too long for the visit-site label's box: set in the label's pixel face, "
+              "\"Visit <host>!\" must fit 122 pixels. Configure with a shorter host (cmake -DSiteUrl=...)");
 
 wxImage whiteImage(int width, int height)
 {
@@ -53,9 +65,9 @@ wxImage transparentLayer(int width, int height)
     return image;
 }
 
-std::unique_ptr<wxGraphicsContext> contextOn(wxImage& layer, double px)
+std::unique_ptr<wxGraphicsContext> contextOn(wxImage& layer, double px, const ImageContextMaker& makeContext)
 {
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(layer));
+    std::unique_ptr<wxGraphicsContext> gc = makeContext(layer);
     if (gc) {
         gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
         gc->SetFont(gc->CreateFont(px, outlineFace, wxFONTFLAG_DEFAULT, *wxBLACK));
@@ -74,12 +86,12 @@ int snapped(int alpha)
 // own, for the cost of one. Everything in device pixels of the layer.
 struct Rendered {
     wxImage layer;
-    std::vector<wxRect> ink; // per text; empty when it drew nothing
+    std::vector<wxRect> ink; // per text, empty when it drew nothing; none at all when nothing could be drawn
     std::vector<int> pen;    // per text, the column where it starts
     int baseline = 0;        // row, the same for all
 };
 
-Rendered render(const std::vector<wxString>& texts, double px, double scale)
+Rendered render(const std::vector<wxString>& texts, double px, double scale, const ImageContextMaker& makeContext)
 {
     // Room around each text for ink that overhangs its advance or line.
     const int margin = int(px / 4) + 3;
@@ -88,7 +100,7 @@ Rendered render(const std::vector<wxString>& texts, double px, double scale)
     double height = 0, descent = 0;
     {
         wxImage probe = transparentLayer(4, 4);
-        auto gc = contextOn(probe, px);
+        auto gc = contextOn(probe, px, makeContext);
         if (!gc)
             return Rendered();
         for (const wxString& text : texts) {
@@ -104,7 +116,7 @@ Rendered render(const std::vector<wxString>& texts, double px, double scale)
     {
         // The same font under a scaling transform: the outlines are hinted at
         // device size while the glyphs keep their 1x places.
-        auto gc = contextOn(run.layer, px);
+        auto gc = contextOn(run.layer, px, makeContext);
         if (!gc)
             return Rendered();
         gc->Scale(scale, scale);
@@ -127,60 +139,30 @@ Rendered render(const std::vector<wxString>& texts, double px, double scale)
     return run;
 }
 
-bool fits(const wxRect& ink, const wxSize& box)
-{
-    return !ink.IsEmpty() && ink.width <= box.x && ink.height <= box.y;
-}
-
-// The largest size, from twice the box's height down in quarter pixels, at
-// which the text's ink fits the box. Each try renders the whole text, so the
-// search starts at the size that the first try's ink suggests and walks
-// from there: the ink grows with the size.
-double fittedSize(const wxString& text, const wxSize& box, double scale)
-{
-    const double largest = 2.0 * siteLabelHeight, step = 0.25;
-    // No ink at all where no graphics context could be made.
-    auto inkAt = [&](double px) {
-        const Rendered run = render({text}, px, scale);
-        return run.ink.empty() ? wxRect() : run.ink.front();
-    };
-    auto fitsAt = [&](double px) { return fits(inkAt(px), box); };
-    const wxRect first = inkAt(largest);
-    if (first.IsEmpty())
-        return 0;
-    if (fits(first, box))
-        return largest;
-    const double ratio = std::min(double(box.x) / first.width, double(box.y) / first.height);
-    double px = std::min(largest - step, std::floor(largest * ratio / step) * step);
-    if (fitsAt(px)) {
-        while (px + step < largest && fitsAt(px + step))
-            px += step;
-        return px;
-    }
-    for (px -= step; px > 4; px -= step)
-        if (fitsAt(px))
-            return px;
-    return 0;
-}
-
 // Each letter rendered on its own at a whole-pixel pen position, so that the
 // columns the letters leave over can be slipped in between them without
-// blurring any; spread evenly, the odd columns falling to the middle gaps.
-wxBitmap outlineLabel(const wxString& text, double scale)
+// blurring any.
+wxBitmap outlineLabel(const wxString& text, double scale, const ImageContextMaker& makeContext)
 {
     const wxSize box(int(std::lround(scale * siteLabelWidth)), int(std::lround(scale * siteLabelHeight)));
-    const double px = fittedSize(text, box, scale);
+    const double px = labelLayout::fittedSize(2.0 * siteLabelHeight, box.x, box.y, [&](double size) {
+        const Rendered run = render({text}, size, scale, makeContext);
+        return run.ink.empty() ? labelLayout::InkSize()
+                               : labelLayout::InkSize{run.ink.front().width, run.ink.front().height};
+    });
     if (px == 0)
         return wxBitmap();
 
     wxArrayDouble ends; // where each character ends, kerning included
     {
         wxImage probe = transparentLayer(4, 4);
-        auto gc = contextOn(probe, px);
+        auto gc = contextOn(probe, px, makeContext);
         if (!gc)
             return wxBitmap();
         gc->GetPartialTextExtents(text, ends);
     }
+    if (ends.size() != text.length())
+        return wxBitmap();
     std::vector<wxString> letters;
     std::vector<int> at; // pen column of each letter, from the first one's
     for (std::size_t i = 0; i < text.length(); ++i)
@@ -188,45 +170,27 @@ wxBitmap outlineLabel(const wxString& text, double scale)
             letters.emplace_back(text[i]);
             at.push_back(int(std::lround(scale * std::round(i == 0 ? 0.0 : ends[i - 1]))));
         }
-    if (letters.size() < 2)
-        return wxBitmap();
-    const Rendered run = render(letters, px, scale);
+    const Rendered run = render(letters, px, scale, makeContext);
     if (run.ink.size() != letters.size())
         return wxBitmap();
-    for (const wxRect& ink : run.ink)
+    std::vector<labelLayout::LetterInk> inks;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const wxRect& ink = run.ink[i];
         if (ink.IsEmpty())
             return wxBitmap();
-
-    auto span = [&](int& left, int& right) {
-        for (std::size_t i = 0; i < letters.size(); ++i) {
-            const int inkLeft = at[i] + run.ink[i].x - run.pen[i];
-            const int inkRight = inkLeft + run.ink[i].width - 1;
-            left = i == 0 ? inkLeft : std::min(left, inkLeft);
-            right = i == 0 ? inkRight : std::max(right, inkRight);
-        }
-    };
-    int left = 0, right = 0;
-    span(left, right);
-    const int spare = box.x - (right - left + 1);
-    if (spare < 0)
+        inks.push_back({ink.GetLeft() - run.pen[i], ink.GetTop() - run.baseline, ink.GetRight() - run.pen[i],
+                        ink.GetBottom() - run.baseline});
+    }
+    const std::optional<labelLayout::Placement> placed = labelLayout::spanBox(at, inks, box.x, box.y);
+    if (!placed)
         return wxBitmap();
-    const int gaps = int(letters.size()) - 1;
-    for (int k = 1; k <= gaps; ++k)
-        at[std::size_t(k)] += (2 * spare * k + gaps) / (2 * gaps);
-    span(left, right);
-
-    // One baseline for all letters, with the lowest ink on the box's last row.
-    int depth = 0;
-    for (const wxRect& ink : run.ink)
-        depth = std::max(depth, ink.GetBottom() - run.baseline);
-    const int baseline = box.y - 1 - depth;
 
     wxImage image = whiteImage(box.x, box.y);
     const int layerWidth = run.layer.GetWidth();
     const unsigned char* alpha = run.layer.GetAlpha();
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const wxRect& ink = run.ink[i];
-        const int dx = at[i] - left - run.pen[i], dy = baseline - run.baseline;
+        const int dx = placed->pens[i] - run.pen[i], dy = placed->baseline - run.baseline;
         for (int y = ink.GetTop(); y <= ink.GetBottom(); ++y)
             for (int x = ink.GetLeft(); x <= ink.GetRight(); ++x) {
                 const int a = snapped(alpha[std::size_t(y) * layerWidth + x]);
@@ -249,9 +213,19 @@ wxString siteLabelText()
     return wxString::FromUTF8(gridmoorSiteLabel);
 }
 
+std::unique_ptr<wxGraphicsContext> toolkitImageContext(wxImage& image)
+{
+    return std::unique_ptr<wxGraphicsContext>(wxGraphicsContext::Create(image));
+}
+
 wxBitmap siteLabelPicture(const wxString& text, double scale)
 {
-    return scale == 1.0 ? pixelLabel(text) : outlineLabel(text, scale);
+    return siteLabelPicture(text, scale, toolkitImageContext);
+}
+
+wxBitmap siteLabelPicture(const wxString& text, double scale, const ImageContextMaker& makeContext)
+{
+    return scale == 1.0 ? pixelLabel(text) : outlineLabel(text, scale, makeContext);
 }
 
 void SudokuFrame::drawSiteLabel(wxMemoryDC& dc)

@@ -9,6 +9,12 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
+#include <functional>
+#include <memory>
+
+class wxGraphicsContext;
+class wxImage;
+
 // The label's box in logical pixels: x 501 to 622, y 80 to 87.
 constexpr int siteLabelLeft = 501, siteLabelTop = 80, siteLabelWidth = 122, siteLabelHeight = 8;
 
@@ -21,7 +27,14 @@ wxString siteLabelText();
 // apart; above it, where the box has rows enough for outline type, in DejaVu
 // Sans at the largest size that fits the box, its letters spread evenly
 // across it, as the rest of the 2x artwork's labels are. An invalid bitmap
-// when the text cannot span the box.
+// when the text cannot span the box, or cannot be drawn at all; it throws
+// nothing, since it is called while painting.
 wxBitmap siteLabelPicture(const wxString& text, double scale);
+
+// What draws the outline type on an image: the toolkit's graphics context,
+// or for a test one that fails to come, or that draws nowhere.
+using ImageContextMaker = std::function<std::unique_ptr<wxGraphicsContext>(wxImage&)>;
+std::unique_ptr<wxGraphicsContext> toolkitImageContext(wxImage& image);
+wxBitmap siteLabelPicture(const wxString& text, double scale, const ImageContextMaker& makeContext);
 
 #endif

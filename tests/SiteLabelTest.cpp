@@ -1,18 +1,16 @@
 // The visit-site label, which the game draws for the host of the build's
 // SiteUrl: for the default site exactly the label the 1x artwork carried,
-// for any other its own host across the same box, and the configure check
-// that refuses a host the label cannot show reads the face the game draws.
+// for any other its own host across the same box, and never an exception
+// out of the paint.
 #include "SiteLabel.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
-#include <map>
-#include <sstream>
-#include <string>
+#include <memory>
 
-#include "ConfigureCheck.h"
 #include "PixelFont.h"
 #include "TestSupport.h"
 #include "WebLinks.h"
@@ -124,26 +122,37 @@ TEST(SiteLabel, TextThePixelFaceCannotSpanTheBoxIsNotDrawn)
     }
 }
 
-// The configure check of SiteUrl reads the face's glyph table itself; what it
-// read (ConfigureCheck.h, written at configure time) must be the face the
-// game draws with, or it would pass hosts the label cannot hold.
-TEST(SiteLabel, ConfigureCheckReadsTheFaceTheGameDraws)
+// The label is made while painting, where an exception would leave the
+// event loop: whichever graphics context the toolkit fails to give, or gives
+// drawing nowhere, from that one on, the label comes back invalid and the
+// paint goes on without it.
+TEST(SiteLabel, LabelThatCannotBeDrawnIsAnInvalidBitmapNotAnException)
 {
-    std::map<char, int> seen;
-    std::istringstream entries(configureAdvances);
-    std::string entry;
-    while (entries >> entry) {
-        ASSERT_EQ(entry.size() >= 3 && entry[1] == '=', true) << entry;
-        seen[entry[0]] = std::stoi(entry.substr(2));
-    }
-    ASSERT_FALSE(seen.empty());
-    for (int c = 32; c < 127; ++c) {
-        const char ch = char(c);
-        const auto it = seen.find(ch);
-        EXPECT_EQ(it == seen.end() ? 0 : it->second, pixelFont::advance(ch)) << "'" << ch << "'";
-    }
-    EXPECT_EQ(configureLabelWidth, pixelFont::minimumWidth(configureLabel, 2)) << configureLabel;
-    EXPECT_EQ(wxString(configureLabel), siteLabelText());
+    int needed = 0;
+    const ImageContextMaker counting = [&](wxImage& image) {
+        ++needed;
+        return toolkitImageContext(image);
+    };
+    ASSERT_TRUE(siteLabelPicture(defaultLabel, 2, counting).IsOk());
+    ASSERT_GT(needed, 2) << "the outline label draws through the maker it is given";
+
+    wxImage elsewhere(16, 16);
+    int made = 0, given = 0;
+    const ImageContextMaker none = [&](wxImage& image) {
+        return made++ < given ? toolkitImageContext(image) : std::unique_ptr<wxGraphicsContext>();
+    };
+    const ImageContextMaker drawingElsewhere = [&](wxImage& image) {
+        return made++ < given ? toolkitImageContext(image) : toolkitImageContext(elsewhere);
+    };
+    for (given = 0; given < needed; ++given)
+        for (const ImageContextMaker* maker : {&none, &drawingElsewhere}) {
+            SCOPED_TRACE(testing::Message() << (maker == &none ? "no context" : "a context drawing elsewhere")
+                                            << " from context " << given + 1 << " of " << needed << " on");
+            made = 0;
+            wxBitmap label;
+            EXPECT_NO_THROW(label = siteLabelPicture(defaultLabel, 2, *maker));
+            EXPECT_FALSE(label.IsOk());
+        }
 }
 
 TEST(SiteLabel, GameScreenShowsThisBuildsLabelInItsBox)

@@ -3,8 +3,8 @@
 # message must say. Usage: cmake -DCHECK=<cmake/SiteUrl.cmake> -P SiteUrlTest.cmake
 string(ASCII 1 controlA)
 string(ASCII 127 delete)
-# Value, then the label it gives. The last two are the label's limits: a
-# host of exactly the box's 122 pixels, and one one pixel wider (refused below).
+# Value, then the label it gives. Whether the label fits its box is left to
+# the compiler (SiteLabelFitsItsBoxOrTheBuildStops).
 set(good0 "https://gridmoor.example/")
 set(label0 "Visit gridmoor.example!")
 set(good1 "http://gridmoor.example")
@@ -40,18 +40,14 @@ foreach(i RANGE 14)
   set(says${i} "${unusable}")
 endforeach()
 # Hosts the label cannot show.
-set(bad15 "https://play.gridmoor.com/")
-set(says15 "host \"play.gridmoor.com\" is too long .* takes 123 pixels")
-set(bad16 "https://www.gridmoor.example/games/")
-set(says16 "host \"www.gridmoor.example\" is too long")
-set(bad17 "https://my_site.example/")
-set(says17 "host \"my_site.example\" holds \"_\"")
-set(bad18 "https://gridmoor.ex%41mple/")
-set(says18 "holds \"%\"")
-set(bad19 "https://player@/")
-set(says19 "names no host")
-set(bad20 "https://grid~moor:8080/")
-set(says20 "holds \"~\"")
+set(bad15 "https://my_site.example/")
+set(says15 "host \"my_site.example\" holds \"_\"")
+set(bad16 "https://gridmoor.ex%41mple/")
+set(says16 "holds \"%\"")
+set(bad17 "https://player@/")
+set(says17 "names no host")
+set(bad18 "https://grid~moor:8080/")
+set(says18 "holds \"~\"")
 
 set(failures "")
 function(check value expectAccepted expected)
@@ -73,7 +69,7 @@ endfunction()
 foreach(i RANGE 6)
   check("${good${i}}" TRUE "${label${i}}")
 endforeach()
-foreach(i RANGE 20)
+foreach(i RANGE 18)
   check("${bad${i}}" FALSE "${says${i}}")
 endforeach()
 

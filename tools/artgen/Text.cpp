@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
+
+#include "LabelLayout.h"
 
 namespace {
 
@@ -160,55 +163,32 @@ void drawSpanning(Canvas& canvas, const wxString& text, const Font& font, const 
     const std::vector<double> pens = penPositions(text, font);
     std::vector<TextRun> letters;
     std::vector<int> at; // pen column of each letter, relative to the first
+    std::vector<labelLayout::LetterInk> inks;
     for (std::size_t i = 0; i < text.length(); ++i) {
         if (text[i] == ' ')
             continue;
-        letters.emplace_back(wxString(text[i]), font, s);
+        const TextRun& run = letters.emplace_back(wxString(text[i]), font, s);
         at.push_back(s * int(std::lround(pens[i])));
+        inks.push_back({run.ink().x0 - run.pen(), run.ink().y0 - run.baseline(), run.ink().x1 - run.pen(),
+                        run.ink().y1 - run.baseline()});
     }
-    if (letters.empty())
-        fail("label without letters");
-
-    auto inkLeft = [&](std::size_t i) { return at[i] + letters[i].ink().x0 - letters[i].pen(); };
-    auto inkRight = [&](std::size_t i) { return at[i] + letters[i].ink().x1 - letters[i].pen(); };
-    auto span = [&](int& left, int& right) {
-        left = inkLeft(0);
-        right = inkRight(0);
-        for (std::size_t i = 1; i < letters.size(); ++i) {
-            left = std::min(left, inkLeft(i));
-            right = std::max(right, inkRight(i));
-        }
-    };
-    int left = 0, right = 0;
-    span(left, right);
-    const int spare = box.width() - (right - left + 1);
-    if (spare < 0)
-        fail("label wider than its box: " + text.ToStdString());
-    // Spread evenly, the odd columns falling to the middle gaps rather than the
-    // last ones, so the label stays balanced.
-    const int gaps = int(letters.size()) - 1;
-    for (int k = 1; k <= gaps; ++k)
-        at[std::size_t(k)] += (2 * spare * k + gaps) / (2 * gaps);
-    span(left, right);
-    if (right - left + 1 != box.width())
-        fail("label does not span its box: " + text.ToStdString());
-
-    // One baseline for all letters, with the lowest ink on the box's last row.
-    int depth = 0; // rows from the baseline down to the lowest ink
-    for (const TextRun& run : letters)
-        depth = std::max(depth, run.ink().y1 - run.baseline());
-    const int baseline = box.y1 - depth;
+    const std::optional<labelLayout::Placement> placed = labelLayout::spanBox(at, inks, box.width(), box.height());
+    if (!placed)
+        fail("label that cannot span its box: " + text.ToStdString());
     for (std::size_t i = 0; i < letters.size(); ++i)
-        canvas.paint(letters[i].layer(), box.x0 - left + at[i] - letters[i].pen(), baseline - letters[i].baseline(),
-                     logicalBox, colour);
+        canvas.paint(letters[i].layer(), box.x0 + placed->pens[i] - letters[i].pen(),
+                     box.y0 + placed->baseline - letters[i].baseline(), logicalBox, colour);
 }
 
 Font fitFont(const wxString& text, Font font, int maxWidth, int maxHeight, int scale)
 {
-    for (; font.px > 4; font.px -= 0.25) {
-        const TextRun run(text, font, scale);
-        if (run.inkWidth() <= maxWidth && run.inkHeight() <= maxHeight)
-            return font;
-    }
-    fail("no size fits: " + text.ToStdString());
+    font.px = labelLayout::fittedSize(font.px, maxWidth, maxHeight, [&](double px) {
+        Font tried = font;
+        tried.px = px;
+        const TextRun run(text, tried, scale);
+        return labelLayout::InkSize{run.inkWidth(), run.inkHeight()};
+    });
+    if (font.px == 0)
+        fail("no size fits: " + text.ToStdString());
+    return font;
 }
