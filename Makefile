@@ -35,7 +35,7 @@ WINDOWS_BUILD := build-windows
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps build test bench lint package
 
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
