@@ -1,5 +1,6 @@
-# Thin wrapper over CMake. `make run` and `make test` set up everything a
-# fresh Debian 12 machine needs first.
+# Thin wrapper over CMake. On a fresh Debian 12 machine each target first
+# installs what its job needs (scripts/install-deps): `make run` only what
+# the game needs, `make check` and `make test` the test tools as well.
 
 BUILD   := build
 JOBS    := $(shell nproc 2>/dev/null || echo 2)
@@ -30,44 +31,70 @@ LINTED := $(BUILD)-lint
 # outside the tree (scripts/build-wxmsw) and reused by later builds.
 WINDOWS_BUILD := build-windows
 
-.PHONY: all deps configure build sanitized-build run test bench art banks install uninstall package format format-check lint windows windows-deps windows-configure clean
+.PHONY: all deps test-deps bench-deps lint-deps package-deps art-deps configure test-configure build check sanitized-build run test bench art banks install uninstall package format format-check lint windows windows-deps windows-configure clean
 
 all: build
 
+# What the game needs. The other jobs come after it, one apt-get at a time.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps build
+test-deps: deps
+	@scripts/install-deps test
+bench-deps: deps
+	@scripts/install-deps bench
+lint-deps: deps
+	@scripts/install-deps lint
+package-deps: deps
+	@scripts/install-deps package
+art-deps: deps
+	@scripts/install-deps art
 
+# The tests are on where GoogleTest is installed, so a player's tree has none.
 configure: deps
 	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Turns the tests on in a tree configured without them; fails, saying why,
+# where GoogleTest is still missing.
+test-configure: test-deps configure
+	@grep -qx 'GRIDMOOR_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) -DGRIDMOOR_TESTS=ON
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-sanitized-build: deps
+sanitized-build: test-deps
 	@test -f $(SANITIZED)/CMakeCache.txt || \
-	  cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDMOOR_SANITIZE=ON
+	  cmake -S . -B $(SANITIZED) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRIDMOOR_SANITIZE=ON -DGRIDMOOR_TESTS=ON
 	cmake --build $(SANITIZED) -j$(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target gridmoor
 	@if [ -z "$(DISPLAY)$(WAYLAND_DISPLAY)" ]; then \
 	  echo "make run: no display to open the game window on (DISPLAY is not set); run it from a desktop session, or try 'xvfb-run -a $(BUILD)/gridmoor'."; \
 	  exit 1; \
 	fi
 	$(BUILD)/gridmoor
 
-# GDK_BACKEND: on a Wayland desktop GTK would otherwise open the test windows there.
-# The Windows build's checks run under Wine, each on a display of its own.
-test: build sanitized-build windows
-	cd $(BUILD) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure
-	cd $(SANITIZED) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure
-	cd $(WINDOWS_BUILD) && ctest -j$(JOBS) --output-on-failure
+# The normal build and every one of its tests: a developer's quick full check.
+# GDK_BACKEND: on a Wayland desktop GTK would otherwise open the test windows
+# there. --no-tests=error: a tree without tests fails instead of passing.
+check: test-configure
+	cmake --build $(BUILD) -j$(JOBS)
+	cd $(BUILD) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure --no-tests=error
 
-bench: configure
+# What CI runs: the check, then every test again in the sanitized build and
+# in the Windows build, whose checks run under Wine, each on a display of its own.
+test: check sanitized-build windows
+	cd $(SANITIZED) && GDK_BACKEND=x11 $(XVFB) ctest -j$(JOBS) --output-on-failure --no-tests=error
+	cd $(WINDOWS_BUILD) && ctest -j$(JOBS) --output-on-failure --no-tests=error
+
+# Configuring again finds Google Benchmark in a tree made before it was installed.
+bench: bench-deps configure
+	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
 	python3 bench/run-all.py $(BUILD)
 	python3 bench/wine-startup.py $(BUILD)
 
-art: configure
+art: art-deps configure
 	cmake --build $(BUILD) -j$(JOBS) --target artgen
 	$(HEADLESS) $(BUILD)/tools/artgen/artgen art data/icons/hicolor
 
@@ -84,23 +111,23 @@ install: configure
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(INSTALLED) -P cmake/Uninstall.cmake
 
-package: deps
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+package: package-deps
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr -DGRIDMOOR_TESTS=OFF
 	cmake --build $(PACKAGE_BUILD) -j$(JOBS) --target gridmoor
 	cd $(PACKAGE_BUILD) && cpack -G DEB
 
-format: deps
+format: lint-deps
 	clang-format -i $(FORMAT_SOURCES)
 
 # Fails when `make format` would change any file.
-format-check: deps
+format-check: lint-deps
 	clang-format --dry-run --Werror $(FORMAT_SOURCES)
 
 # pipefail: a finding fails the target through the filter that drops
 # clang-tidy's count of the toolkit's suppressed warnings.
 lint: SHELL := /bin/bash
 lint: .SHELLFLAGS := -o pipefail -c
-lint: deps
+lint: lint-deps
 	cmake -S . -B $(LINTED) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 	printf '%s\n' $(LINT_SOURCES) | xargs -P$(JOBS) -n1 clang-tidy -p $(LINTED) --quiet 2>&1 | \
 	  sed '/ warnings generated\.$$/d'

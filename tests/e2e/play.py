@@ -709,7 +709,7 @@ def e2e_arguments(description, with_scale=False):
     args = parser.parse_args()
     missing = [tool for tool in ("Xvfb", "openbox", "xdotool", "xwd") if not shutil.which(tool)]
     if missing:
-        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-deps")
+        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-deps test")
     return args, os.path.abspath(args.game), os.path.abspath(args.source)
 
 

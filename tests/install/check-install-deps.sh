@@ -2,7 +2,8 @@
 # Runs install-deps against stand-ins for id, dpkg-query, sudo and apt-get
 # (nothing is installed) and checks who runs apt-get in each case: root runs
 # it directly, anyone else through sudo, and with no sudo the script prints
-# the command to run as root and fails.
+# the command to run as root and fails. Then which packages each job asks
+# for: its own tools, and none that only another job uses.
 #
 #   check-install-deps.sh <install-deps>
 set -euo pipefail
@@ -13,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The stand-ins read the case from STUB_UID, STUB_MISSING (packages that
-# dpkg-query reports absent) and log every apt-get run with the user and
+# dpkg-query reports absent, or "*" for all of them) and log every apt-get run with the user and
 # frontend it ran with.
 mkdir "$work/bin"
 cat >"$work/bin/id" <<'STUB'
@@ -23,7 +24,7 @@ STUB
 cat >"$work/bin/dpkg-query" <<'STUB'
 #!/bin/bash
 package=${!#}
-if [[ " $STUB_MISSING " == *" $package "* ]]; then
+if [ "$STUB_MISSING" = "*" ] || [[ " $STUB_MISSING " == *" $package "* ]]; then
   echo "unknown ok not-installed"
 else
   echo "install ok installed"
@@ -49,22 +50,38 @@ for tool in "$work/bin"/*; do
 done
 
 failures=0
+cases=0
+# Runs the script on the jobs as uid, with PATH the given folder and the
+# given packages missing; sets got to its exit status.
+run() {
+  local jobs=$1 uid=$2 path=$3 missing=$4
+  : >"$work/log"
+  got=0
+  # $jobs unquoted: one argument per job.
+  STUB_UID=$uid STUB_MISSING=$missing STUB_LOG=$work/log PATH=$work/$path \
+    /bin/bash "$script" $jobs >"$work/out" 2>"$work/err" || got=$?
+  cases=$((cases + 1))
+}
+
+report() {
+  local name=$1
+  shift
+  if [ $# -gt 0 ]; then
+    failures=$((failures + 1))
+    printf 'FAIL %s:\n' "$name" >&2
+    printf '  %s\n' "$@" >&2
+  fi
+}
+
 # name | uid | PATH folder | missing packages | exit status | apt-get log | words on stderr
 check() {
   local name=$1 uid=$2 path=$3 missing=$4 status=$5 log=$6 says=$7
-  : >"$work/log"
-  local got=0
-  STUB_UID=$uid STUB_MISSING=$missing STUB_LOG=$work/log PATH=$work/$path \
-    /bin/bash "$script" >"$work/out" 2>"$work/err" || got=$?
+  run test "$uid" "$path" "$missing"
   local problems=()
   [ "$got" = "$status" ] || problems+=("exit status $got, expected $status")
   [ "$(cat "$work/log")" = "$log" ] || problems+=("apt-get runs were:"$'\n'"$(cat "$work/log")"$'\n'"expected:"$'\n'"$log")
   [ -z "$says" ] || grep -qF -- "$says" "$work/err" || problems+=("stderr lacks \"$says\": $(cat "$work/err")")
-  if [ ${#problems[@]} -gt 0 ]; then
-    failures=$((failures + 1))
-    printf 'FAIL %s:\n' "$name" >&2
-    printf '  %s\n' "${problems[@]}" >&2
-  fi
+  report "$name" "${problems[@]}"
 }
 
 install="apt-get install -y -q --no-install-recommends lintian x11-utils"
@@ -80,5 +97,40 @@ check "a user without sudo is told the command to run as root" 1000 nosudo "lint
   "apt-get update && $install"
 check "nothing missing: nothing runs, sudo or not" 1000 nosudo "" 0 "" ""
 
-[ $failures -eq 0 ] || fail "$failures of 4 cases failed"
-echo "4 cases passed"
+# With every package missing, root installs what the jobs need: each asks
+# for its own tools and for none that only another job uses.
+# jobs | asked for | never asked for
+asks() {
+  local jobs=$1 wanted=$2 unwanted=$3
+  run "$jobs" 0 bin "*"
+  local asked problems=() p
+  asked=" $(sed -n 's/.*apt-get install -y -q --no-install-recommends //p' "$work/log") "
+  [ "$got" = 0 ] || problems+=("exit status $got: $(cat "$work/err")")
+  for p in $wanted; do
+    [[ $asked == *" $p "* ]] || problems+=("does not ask for $p")
+  done
+  for p in $unwanted; do
+    [[ $asked != *" $p "* ]] || problems+=("asks for $p")
+  done
+  [ ${#problems[@]} -eq 0 ] || problems+=("(it asks for:$asked)")
+  report "install-deps $jobs" "${problems[@]}"
+}
+asks build "build-essential cmake libwxgtk3.2-dev fonts-dejavu-core fonts-dejavu-extra" \
+  "libgtest-dev googletest libbenchmark-dev xvfb xdotool openbox lintian dpkg-dev clang-format clang-tidy"
+asks test "libgtest-dev xvfb xauth openbox xsettingsd xdotool x11-apps lintian x11-utils" \
+  "libwxgtk3.2-dev libbenchmark-dev clang-tidy"
+asks bench "libbenchmark-dev libxdamage-dev xvfb python3" "libgtest-dev xdotool lintian clang-tidy"
+asks lint "clang-format clang-tidy" "libwxgtk3.2-dev libgtest-dev xvfb"
+asks package "dpkg-dev file" "libgtest-dev lintian xvfb clang-tidy"
+asks "build lint" "libwxgtk3.2-dev clang-tidy" "libgtest-dev"
+
+# A job the script does not know installs nothing and names the jobs.
+run "build tests" 0 bin "*"
+problems=()
+[ "$got" = 2 ] || problems+=("exit status $got, expected 2")
+[ ! -s "$work/log" ] || problems+=("apt-get ran: $(cat "$work/log")")
+grep -qF "no job 'tests' (jobs: build test" "$work/err" || problems+=("stderr: $(cat "$work/err")")
+report "an unknown job" "${problems[@]}"
+
+[ $failures -eq 0 ] || fail "$failures of $cases cases failed"
+echo "$cases cases passed"

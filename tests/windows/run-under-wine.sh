@@ -19,7 +19,7 @@ program=$(realpath "$1")
 shift
 for tool in wine wineboot wineserver Xvfb timeout; do
   command -v "$tool" >/dev/null || {
-    echo "$me: $tool is missing (scripts/install-windows-deps installs Wine, scripts/install-deps Xvfb)" >&2
+    echo "$me: $tool is missing (scripts/install-windows-deps installs Wine and Xvfb)" >&2
     exit 2
   }
 done
