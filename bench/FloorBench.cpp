@@ -13,6 +13,7 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/region.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "Artwork.h"
 #include "BenchBoards.h"
 #include "FrameDrawState.h"
+#include "SudokuCell.h"
 #include "SudokuFrame.h"
 #include "XpmDecode.h"
 
@@ -245,5 +247,33 @@ BENCHMARK_CAPTURE(BM_Compose, MidGame, setMidGame)->Unit(benchmark::kMicrosecond
 BENCHMARK_CAPTURE(BM_Compose, WorstCase, setWorstCase)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Compose, Paused, paused)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Compose, HelpPage, helpPage)->Unit(benchmark::kMicrosecond);
+
+// A repaint's composition: the region a move of the selection and a tick of
+// the clock damage (two cells and the time box) and a pencil mark (a third
+// cell), apart from each other, in the middle of a game.
+void BM_ComposeRegion(benchmark::State& state)
+{
+    SudokuFrame* frame = newGameFrame();
+    frame->blinkTimer->Stop();
+    setMidGame(*frame);
+    wxRegion region;
+    for (const int cell : {10, 40, 70})
+        region.Union(
+            wxRect(cellLookup[cell].x, cellLookup[cell].y, cellLookup[cell].width, cellLookup[cell].height).Inflate(2));
+    region.Union(wxRect(445, 366, 150, 62));
+    {
+        wxMemoryDC dc;
+        frame->composePicture(dc);
+    }
+    for (auto _ : state) {
+        wxMemoryDC dc;
+        wxBitmap picture = frame->composeRegion(dc, region);
+        dc.SelectObject(wxNullBitmap);
+        benchmark::DoNotOptimize(picture.IsOk());
+    }
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+BENCHMARK(BM_ComposeRegion)->Unit(benchmark::kMicrosecond);
 
 } // namespace

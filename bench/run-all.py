@@ -329,6 +329,11 @@ def table(r):
         row(f"  the same {label} paint composed the straightforward way", f"{t:.0f} us",
             f"{floor:.0f} us", f"{t / floor:.2f} x", "", "")
 
+    if "BM_ComposeRegion" in r:
+        t = r["BM_ComposeRegion"]["real_us"]
+        row("Composing a repaint's region: three cells and the clock, apart", f"{t:.0f} us",
+            f"{floor:.0f} us", f"{t / floor:.2f} x", "", "")
+
     g, f = r["memory_game"], r["memory_floor"]
     extra = r["memory_extra_private_dirty_kib"] / 1024
     row(f"Memory after start-up, private (dirty; side by side, median of {r['memory_rounds']})",
