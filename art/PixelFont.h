@@ -11,6 +11,7 @@
 // The layout is constexpr, so that the build can check at compile time that
 // the label it is configured with spans its box.
 
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -31,13 +32,15 @@ constexpr int length(const char* row)
     return n;
 }
 
-// nullptr when the face has no glyph for ch.
-constexpr const PixelGlyph* glyphFor(char ch)
+// The index of ch's glyph in pixelGlyphs, -1 when the face has none. An
+// index, not a pointer: GCC's UndefinedBehaviorSanitizer makes a constant
+// expression of a glyph's address tested against null no longer constant.
+constexpr int glyphIndex(char ch)
 {
-    for (const PixelGlyph& g : pixelGlyphs)
-        if (g.ch == ch)
-            return &g;
-    return nullptr;
+    for (int i = 0; i < int(std::size(pixelGlyphs)); ++i)
+        if (pixelGlyphs[i].ch == ch)
+            return i;
+    return -1;
 }
 
 // Lays the text out from column 0, letters letterGap columns apart and
@@ -53,12 +56,13 @@ constexpr int layOut(std::string_view text, int letterGap, int wordSpace, Put pu
             gap = right == 0 ? 0 : wordSpace;
             continue;
         }
-        const PixelGlyph* g = glyphFor(ch);
-        if (!g)
+        const int index = glyphIndex(ch);
+        if (index < 0)
             return -1;
+        const PixelGlyph& g = pixelGlyphs[index];
         x += gap;
-        put(*g, x);
-        x += length(g->row[0]);
+        put(g, x);
+        x += length(g.row[0]);
         right = x;
         gap = letterGap;
     }
