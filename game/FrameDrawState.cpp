@@ -2,13 +2,18 @@
 
 #include "FrameDrawState.h"
 
-#include "SiteLabel.h"
+#include <utility>
+
+#include <wx/graphics.h>
+
 #include "SudokuFrame.h"
 
-FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScaling, Composition composition)
+FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScaling, Composition composition,
+                               ImageContextMaker labelContexts)
     : artwork(frame, scale), shown(Scene::of(frame)), desktopFontScaling(fontScaling),
-      reuseWork(composition == Composition::reuseWork), styles(makeTextStyles(scale, fontScaling, reuseWork)),
-      marks(styles[int(TextStyle::pencilMark)])
+      reuseWork(composition == Composition::reuseWork),
+      labelContexts(labelContexts ? std::move(labelContexts) : ImageContextMaker(toolkitImageContext)),
+      styles(makeTextStyles(scale, fontScaling, reuseWork)), marks(styles[int(TextStyle::pencilMark)])
 {
     for (TextStamps& style : styles)
         style.holdStamps();
@@ -33,7 +38,7 @@ wxBitmap& FrameDrawState::canvas()
 const wxBitmap& FrameDrawState::siteLabel(bool veiled)
 {
     if (!reuseWork || !siteLabelMade) {
-        siteLabelBitmap = siteLabelPicture(siteLabelText(), scale());
+        siteLabelBitmap = siteLabelPicture(siteLabelText(), scale(), labelContexts);
         siteLabelMade = true;
         veiledSiteLabelBitmap = wxBitmap();
     }

@@ -7,6 +7,7 @@
 
 #include "ScaledArtwork.h"
 #include "Scene.h"
+#include "SiteLabel.h"
 #include "TextStamp.h"
 #include "TextStyles.h"
 
@@ -26,8 +27,11 @@ public:
     // nothing and draws every text anew, for tests that prove the two equal.
     enum class Composition { reuseWork, straightforward };
 
+    // labelContexts draws the site label's outline type, the toolkit's when
+    // none is given; a test gives one that fails, to see a paint go on
+    // without the label.
     FrameDrawState(SudokuFrame& frame, double scale, double fontScaling,
-                   Composition composition = Composition::reuseWork);
+                   Composition composition = Composition::reuseWork, ImageContextMaker labelContexts = {});
     FrameDrawState(const FrameDrawState&) = delete;
     FrameDrawState& operator=(const FrameDrawState&) = delete;
 
@@ -60,6 +64,7 @@ public:
 private:
     double desktopFontScaling;
     bool reuseWork;
+    ImageContextMaker labelContexts;
     wxBitmap kept;
     wxBitmap siteLabelBitmap; // invalid where the label could not be made
     wxBitmap veiledSiteLabelBitmap;

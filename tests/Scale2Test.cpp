@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <memory>
 #include <string>
 
 #include "Artwork.h"
 #include "DrawingSupport.h"
+#include "FrameDrawState.h"
 #include "SiteLabel.h"
 #include "SudokuCell.h"
 #include "TestSupport.h"
@@ -217,6 +220,26 @@ TEST_F(Scale2, SiteLabelFillsItsBoxInOutlineType)
     EXPECT_EQ(coloured, 0);
     EXPECT_GE(black, 100);
     EXPECT_GE(mixedBlocks, 100);
+}
+
+// A label that cannot be drawn leaves the paint without it, never without
+// the paint: everything else as always, the panel's white in its box.
+TEST_F(Scale2, APaintGoesOnWithoutALabelThatCannotBeDrawn)
+{
+    const wxImage whole = composeFrame(*frame);
+    std::unique_ptr<FrameDrawState> kept = std::move(frame->drawState);
+    frame->drawState = std::make_unique<FrameDrawState>(*frame, kept->scale(), kept->fontScaling(),
+                                                        FrameDrawState::Composition::reuseWork,
+                                                        [](wxImage&) { return std::unique_ptr<wxGraphicsContext>(); });
+    wxImage withoutLabel;
+    EXPECT_NO_THROW(withoutLabel = composeFrame(*frame));
+    frame->drawState = std::move(kept);
+
+    const wxRect box = device(wxRect(siteLabelLeft, siteLabelTop, siteLabelWidth, siteLabelHeight));
+    const wxImage background = decodePng(bg_2x_png);
+    ASSERT_GT(countDifferentPixels(whole.GetSubImage(box), background.GetSubImage(box)), 0) << "no label to miss";
+    EXPECT_EQ(countDifferentPixelsOutside(withoutLabel, whole, box), 0);
+    EXPECT_EQ(countDifferentPixels(withoutLabel.GetSubImage(box), background.GetSubImage(box)), 0);
 }
 
 // The damaged region, in design pixels, clips in device pixels.
