@@ -37,7 +37,6 @@ public:
 
     double scale() const { return artwork.scale(); }
     double fontScaling() const { return desktopFontScaling; }
-    bool reusesWork() const { return reuseWork; }
 
     // The canvas, 640 x 480 logical pixels at this scale. Without reuse, a
     // fresh one at each call.

@@ -129,14 +129,26 @@ void useWindowCoordinates(wxMemoryDC& dc)
     dc.SetUserScale(1.0, 1.0);
 }
 
+#if defined(__WXMSW__)
+namespace {
+
+// Design pixels to device pixels at scale s, outwards, so that at a
+// fractional scale no device pixel is left out.
+wxRect deviceRect(const wxRect& design, double s)
+{
+    const int left = int(std::floor(design.x * s)), top = int(std::floor(design.y * s));
+    const int right = int(std::ceil((design.x + design.width) * s));
+    const int bottom = int(std::ceil((design.y + design.height) * s));
+    return wxRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+#endif
+
 wxRect windowRect(const wxWindow& window, const wxRect& design)
 {
 #if defined(__WXMSW__)
-    // Outwards, so that at a fractional scale no device pixel is left out.
-    const double s = window.GetDPIScaleFactor();
-    const int left = int(std::floor(design.x * s)), top = int(std::floor(design.y * s));
-    const int right = int(std::ceil(design.GetRight() * s + s)), bottom = int(std::ceil(design.GetBottom() * s + s));
-    return wxRect(left, top, right - left, bottom - top);
+    return deviceRect(design, window.GetDPIScaleFactor());
 #else
     (void)window;
     return design;
@@ -189,17 +201,13 @@ wxRegion designRegion(const wxWindow& window, const wxRegion& damage)
 void clipToDesignRegion(wxDC& dc, const wxRegion& design)
 {
 #if defined(__WXMSW__)
-    // The device clip is in device pixels; outwards, as windowRect.
+    // The device clip is in device pixels.
     double s = 1.0, unused = 1.0;
     dc.GetUserScale(&s, &unused);
     if (s != 1.0) {
         wxRegion device;
-        for (wxRegionIterator place(design); place; ++place) {
-            const wxRect r = place.GetRect();
-            const int left = int(std::floor(r.x * s)), top = int(std::floor(r.y * s));
-            const int right = int(std::ceil((r.x + r.width) * s)), bottom = int(std::ceil((r.y + r.height) * s));
-            device.Union(left, top, right - left, bottom - top);
-        }
+        for (wxRegionIterator place(design); place; ++place)
+            device.Union(deviceRect(place.GetRect(), s));
         dc.SetDeviceClippingRegion(device);
         return;
     }

@@ -6,7 +6,6 @@
 #include <wx/dcmemory.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,10 +32,7 @@ protected:
         frame->blinkTimer->Stop();
         plainFrame = makeGameFrame();
         plainFrame->blinkTimer->Stop();
-        // Made as the frame would make it, but composing the straightforward way.
-        const FrameDrawState& made = plainFrame->paintState();
-        plainFrame->drawState = std::make_unique<FrameDrawState>(*plainFrame, made.scale(), made.fontScaling(),
-                                                                 FrameDrawState::Composition::straightforward);
+        composeStraightforwardly(*plainFrame);
     }
     static void TearDownTestSuite()
     {

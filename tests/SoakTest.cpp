@@ -88,9 +88,7 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
     flushEvents();
     SudokuFrame* plainFrame = makeGameFrame();
     plainFrame->blinkTimer->Stop();
-    const FrameDrawState& made = plainFrame->paintState();
-    plainFrame->drawState = std::make_unique<FrameDrawState>(*plainFrame, made.scale(), made.fontScaling(),
-                                                             FrameDrawState::Composition::straightforward);
+    composeStraightforwardly(*plainFrame);
 
     auto pick = [&](auto& array) { return array[random() % (sizeof(array) / sizeof(array[0]))]; };
     long composes = 0;

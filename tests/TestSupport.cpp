@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "FrameDrawState.h"
 #include "TextItems.h"
 
 #include <algorithm>
@@ -194,6 +195,13 @@ SudokuFrame* makeGameFrame()
     // No test may open a browser: one that clicks a link says where it goes.
     frame->openWebPage = [](const wxString& url) { ADD_FAILURE() << "a web page was opened: " << url; };
     return frame;
+}
+
+void composeStraightforwardly(SudokuFrame& frame)
+{
+    const FrameDrawState& made = frame.paintState();
+    frame.drawState = std::make_unique<FrameDrawState>(frame, made.scale(), made.fontScaling(),
+                                                       FrameDrawState::Composition::straightforward);
 }
 
 void destroyFrame(SudokuFrame* frame)

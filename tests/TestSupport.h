@@ -99,6 +99,9 @@ void tick(wxTimer& timer);
 // test unless it puts its own opener in. The caller owns it until it is
 // shown and closed; destroyFrame() closes it the way the toolkit does.
 SudokuFrame* makeGameFrame();
+// Gives the frame a draw state like its own that composes the
+// straightforward way, keeping nothing between pictures.
+void composeStraightforwardly(SudokuFrame& frame);
 void destroyFrame(SudokuFrame* frame);
 
 // Lets pending events, paints and deferred deletions run.
