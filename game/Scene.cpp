@@ -9,25 +9,12 @@
 
 namespace {
 
-// Every place that can show something of its own, with room for ink that
-// strays a pixel or two past it: repainting more than changed costs little,
-// less would leave a trace.
-wxRect cellPlace(int cell)
+// What a change of an entry's look repaints.
+wxRect repaintOf(int entry)
 {
-    const SudokuCell& r = cellLookup[cell];
-    return wxRect(r.x, r.y, r.width, r.height).Inflate(2);
+    const SudokuCell& r = screenEntries[entry].repaint;
+    return wxRect(r.x, r.y, r.width, r.height);
 }
-
-// The hover box sits 2 pixels right of and below the square.
-wxRect pickerPlace(int square)
-{
-    const SudokuCell& q = pencilMarkLookup[square];
-    return wxRect(q.x, q.y, q.width + 3, q.height + 3).Inflate(3);
-}
-
-const wxRect clockPlace(445, 366, 150, 62); // the time box
-const wxRect levelPlace(473, 148, 110, 17); // the caption slot
-const wxRect wholeWindow(0, 0, 640, 480);
 
 } // namespace
 
@@ -52,10 +39,15 @@ int digitStyle(const SudokuFrame& frame, int cell)
                                                                   : int(TextStyle::enteredDigit);
 }
 
+Screen shownScreen(const SudokuFrame& frame)
+{
+    return frame.isPaused ? Screen::paused : frame.isHelpShown ? Screen::help : Screen::game;
+}
+
 Scene Scene::of(const SudokuFrame& frame)
 {
     Scene scene;
-    scene.screen = frame.isPaused ? Screen::paused : frame.isHelpShown ? Screen::help : Screen::game;
+    scene.screen = shownScreen(frame);
     if (scene.screen == Screen::paused)
         return scene;
     for (int i = 0; i < textItemCount; ++i)
@@ -87,25 +79,23 @@ Scene Scene::of(const SudokuFrame& frame)
 std::vector<wxRect> Scene::changedPlaces(const Scene& before, const Scene& after)
 {
     if (before.screen != after.screen)
-        return {wholeWindow};
+        return {wxRect(0, 0, 640, 480)};
     std::vector<wxRect> places;
     for (int i = 0; i < 81; ++i)
         if (!(before.cells[std::size_t(i)] == after.cells[std::size_t(i)]))
-            places.push_back(cellPlace(i));
+            places.push_back(repaintOf(entryOf(EntryKind::cell, i)));
     for (int k = 0; k < 9; ++k) {
         const bool marked = (before.markedPickerDigits ^ after.markedPickerDigits) & (1u << k);
         const bool hover = (before.pickerHover == k) != (after.pickerHover == k);
         if (marked || hover)
-            places.push_back(pickerPlace(k));
+            places.push_back(repaintOf(entryOf(EntryKind::pickerSquare, k)));
     }
     for (int i = 0; i < textItemCount; ++i)
-        if ((before.underlines ^ after.underlines) & (1u << i)) {
-            const TextItem& item = textItems[i];
-            places.push_back(wxRect(item.left, item.y, item.right - item.left + 1, 1).Inflate(1));
-        }
+        if ((before.underlines ^ after.underlines) & (1u << i))
+            places.push_back(repaintOf(entryOf(EntryKind::item, i)));
     if (before.clock != after.clock)
-        places.push_back(clockPlace);
+        places.push_back(repaintOf(entryOf(EntryKind::clock)));
     if (before.level != after.level)
-        places.push_back(levelPlace);
+        places.push_back(repaintOf(entryOf(EntryKind::levelCaption)));
     return places;
 }

@@ -11,10 +11,11 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include "ScreenEntries.h"
+
 class SudokuFrame;
 
 struct Scene {
-    enum class Screen { game, help, paused };
     struct Cell {
         int value = 0;         // digit shown, 0 = none
         int style = 0;         // TextStyle of the digit
@@ -54,5 +55,8 @@ unsigned markPattern(const SudokuFrame& frame, int cell);
 
 // The TextStyle of the digit in a cell that shows one.
 int digitStyle(const SudokuFrame& frame, int cell);
+
+// The screen the frame's state puts up.
+Screen shownScreen(const SudokuFrame& frame);
 
 #endif

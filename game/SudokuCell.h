@@ -65,15 +65,6 @@ constexpr bool cellContains(const SudokuCell& cell, int px, int py)
     return cell.x <= px && px <= cell.x + cell.width && cell.y <= py && py <= cell.y + cell.height;
 }
 
-// Index of the first rectangle of table[0..count-1] holding the point, or -1.
-constexpr int findCellAt(const SudokuCell* table, int count, int px, int py)
-{
-    for (int i = 0; i < count; ++i)
-        if (cellContains(table[i], px, py))
-            return i;
-    return -1;
-}
-
 static_assert(cellLookup[80].x == 371 && cellLookup[80].y == 420, "board cells follow the artwork");
 static_assert(pencilMarkLookup[8].x == 538 && pencilMarkLookup[8].y == 287, "picker squares follow the artwork");
 

@@ -6,7 +6,7 @@
 
 #include <wx/cursor.h>
 
-#include "SudokuCell.h"
+#include "ScreenEntries.h"
 #include "TextItems.h"
 
 void SudokuFrame::SudokuFrameMouseMotion(wxMouseEvent& event)
@@ -41,7 +41,7 @@ void SudokuFrame::calcCellRollover(int x, int y)
     if (isPaused)
         return;
     cellRollover = -1;
-    const int cell = findCellAt(cellLookup, 81, x, y);
+    const int cell = findEntryAt(EntryKind::cell, x, y);
     // A given gets no hover box; the picker step that follows repaints anyway.
     if (cell >= 0 && isGiven(cell))
         return;
@@ -53,6 +53,6 @@ void SudokuFrame::calcPaperRollover(int x, int y)
 {
     if (isPaused)
         return;
-    paperRollover = findCellAt(pencilMarkLookup, 9, x, y);
+    paperRollover = findEntryAt(EntryKind::pickerSquare, x, y);
     refreshChanges();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "ScreenEntries.h"
 #include "SudokuCell.h"
 
 TEST(LayoutTables, BoardCellsSitOnTheArtworkGrid)
@@ -45,8 +46,8 @@ TEST(LayoutTables, HitTestIsInclusiveOnAllEdges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
-        EXPECT_EQ(findCellAt(cellLookup, 81, c.x, c.y), c.cell);
-        EXPECT_EQ(findCellAt(pencilMarkLookup, 9, c.x, c.y), c.square);
+        EXPECT_EQ(findEntryAt(EntryKind::cell, c.x, c.y), c.cell);
+        EXPECT_EQ(findEntryAt(EntryKind::pickerSquare, c.x, c.y), c.square);
     }
 }
 

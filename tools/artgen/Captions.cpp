@@ -1,6 +1,7 @@
 #include "Images.h"
 #include "Palette.h"
 #include "Pictograms.h"
+#include "ScreenText.h"
 #include "Text.h"
 
 Canvas drawLevelCaption(const wxString& levelName, int scale)
@@ -14,16 +15,16 @@ Canvas drawLevelCaption(const wxString& levelName, int scale)
     for (;; font.px -= 0.25) {
         if (font.px < 6)
             fail("level caption does not fit");
-        const TextRun word("Level:", font), easy("Easy", font);
+        const TextRun word(screenText::level, font), easy(screenText::levelNames[0], font);
         const int depth = (word.baseline() - word.ink().y0) + (easy.ink().y1 - easy.baseline()) + 1;
         if (word.inkWidth() <= level.width() && depth <= level.height())
             break;
     }
-    const TextRun word("Level:", font), name(levelName, font);
+    const TextRun word(screenText::level, font), name(levelName, font);
     drawAtInkTop(canvas, word, level.x0, level.y0, palette::black, level);
     const int baseline = level.y0 + word.baseline() - word.ink().y0;
     // The slot's layout starts Medium one column further left.
-    const int nameLeft = levelName == "Medium" ? 53 : 54;
+    const int nameLeft = levelName == screenText::levelNames[1] ? 53 : 54;
     drawAtBaseline(canvas, name, nameLeft, baseline, palette::captionOrange,
                    Box{nameLeft, level.y0, canvas.width() - 1, level.y1});
     return canvas;

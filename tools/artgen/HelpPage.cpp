@@ -2,6 +2,7 @@
 #include "Images.h"
 #include "Palette.h"
 #include "Pictograms.h"
+#include "ScreenText.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -61,22 +62,6 @@ void drawTitle(Canvas& canvas)
                  box, Anchor::centre);
 }
 
-struct Line {
-    const char* text;
-    int top;
-};
-
-const Line lines[] = {
-    {"You can choose between Easy, Medium or Hard by", 101},
-    {"clicking on the text of the level in the toolbar.", 122},
-    {"When playing Sudoku use your mouse to select", 171},
-    {"cells to enter numbers. Deselect cell by clicking again.", 192},
-    {"Once you have a selected cell, you can use your Up,", 241},
-    {"Down, Left and Right keys to move around cells.", 262},
-    {"Use your delete key anytime to clear cells/pencilmarks.", 283},
-    {"With a selected cell, you can set pencil marks to help", 345},
-    {"you remember possible solutions. Simply click them!", 366},
-};
 const int textLeft = 144;
 
 void drawExplanations(Canvas& canvas)
@@ -87,7 +72,7 @@ void drawExplanations(Canvas& canvas)
     drawMiniPicker(canvas, Box{53, 318, 132, 404});
 
     const Font font = sans(17);
-    for (const Line& line : lines) {
+    for (const screenText::HelpLine& line : screenText::helpLines) {
         const TextRun run(line.text, font);
         // Each line's ink starts at its left edge and its top row.
         drawAtInkTop(canvas, run, textLeft, line.top, palette::black,
@@ -102,14 +87,14 @@ void drawLinks(Canvas& canvas)
 
     const Box back{192, 436, 283, 446}, arrow{173, 436, 186, 446}, check{360, 435, 479, 448};
     Font font = sans(24);
-    font.px = std::min(fitFont("Back to Game", font, back.width(), back.height()).px,
-                       fitFont("Check for Updates", font, check.width(), check.height()).px);
+    font.px = std::min(fitFont(screenText::backToGame, font, back.width(), back.height()).px,
+                       fitFont(screenText::checkUpdates, font, check.width(), check.height()).px);
 
     // The words fill their places from end to end: the underlines are fixed.
-    drawSpanning(canvas, "Back to Game", font, back, palette::black);
-    drawSpanning(canvas, "Check for Updates", font, check, palette::black);
+    drawSpanning(canvas, screenText::backToGame, font, back, palette::black);
+    drawSpanning(canvas, screenText::checkUpdates, font, check, palette::black);
 
-    const TextRun words("Back to Game", font);
+    const TextRun words(screenText::backToGame, font);
     const int baseline = back.y1 - (words.ink().y1 - words.baseline());
     // "<-" set as two pieces so the arrow spans its place exactly.
     const TextRun less("<", font), dash("-", font);

@@ -2,6 +2,7 @@
 #include "Images.h"
 #include "Palette.h"
 #include "Pictograms.h"
+#include "ScreenText.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void drawPlayItems(Canvas& canvas)
     drawGridPictogram(canvas, 240, top, "2 7 4 9 1", Box{240, 13, 282, 55});
     drawGridPictogram(canvas, 411, top, "83 615 27", Box{409, 13, 453, 55});
     const Label labels[] = {
-        {"Play Easy", {149, 28, 226, 44}}, {"Play Medium", {290, 28, 394, 44}}, {"Play Hard", {461, 28, 539, 44}}};
+        {screenText::playEasy, {149, 28, 226, 44}}, {screenText::playMedium, {290, 28, 394, 44}}, {screenText::playHard, {461, 28, 539, 44}}};
     drawLabels(canvas, labels, 3, sans(30), palette::labelGrey);
 }
 
@@ -89,15 +90,15 @@ void drawPanelItems(Canvas& canvas)
     drawPauseDisc(canvas, Box{484, 113, 495, 124});
     drawResetArrow(canvas, Box{548, 113, 557, 126});
 
-    const Label items[] = {{"Help", {444, 80, 466, 89}},
-                           {"Hint!", {445, 117, 468, 123}},
-                           {"Pause", {501, 117, 532, 123}},
-                           {"Reset", {565, 117, 595, 123}}};
+    const Label items[] = {{screenText::help, {444, 80, 466, 89}},
+                           {screenText::hint, {445, 117, 468, 123}},
+                           {screenText::pause, {501, 117, 532, 123}},
+                           {screenText::reset, {565, 117, 595, 123}}};
     drawLabels(canvas, items, 4, sans(20), palette::black);
     // The visit-site label (x 501 to 622, y 80 to 87) is left to the game,
     // which names the site each build is configured for.
 
-    const Label captions[] = {{"Pencil Marks", {478, 191, 558, 200}}, {"Time:", {450, 371, 482, 380}}};
+    const Label captions[] = {{screenText::pencilMarks, {478, 191, 558, 200}}, {screenText::time, {450, 371, 482, 380}}};
     drawLabels(canvas, captions, 2, sansBold(20), palette::captionGrey);
 }
 

@@ -1,6 +1,7 @@
 #include "Images.h"
 #include "Palette.h"
 #include "Pictograms.h"
+#include "ScreenText.h"
 #include "Text.h"
 
 namespace {
@@ -41,7 +42,7 @@ Canvas drawPausedScreen(const Canvas& mainBackground)
         gc.DrawRoundedRectangle(border, border, notice.width() - 2 * border, notice.height() - 2 * border,
                                 radius - border);
     });
-    drawCentred(canvas, "Game paused", condensedBold(30), Box{268, 173, 383, 190});
-    drawCentred(canvas, "Please click anywhere to continue", sans(14), Box{243, 215, 413, 224});
+    drawCentred(canvas, screenText::gamePaused, condensedBold(30), Box{268, 173, 383, 190});
+    drawCentred(canvas, screenText::clickToContinue, sans(14), Box{243, 215, 413, 224});
     return canvas;
 }

@@ -1,6 +1,7 @@
 #include "Pictograms.h"
 
 #include "Palette.h"
+#include "ScreenText.h"
 #include "Text.h"
 
 #include <algorithm>
@@ -243,8 +244,8 @@ void drawArrowKeys(Canvas& canvas, const Box& box)
 
 void drawMiniPicker(Canvas& canvas, const Box& box)
 {
-    const Font captionFont = fitFont("Pencil Marks", condensedBold(12), box.width() - 6, 9);
-    const TextRun caption("Pencil Marks", captionFont);
+    const Font captionFont = fitFont(screenText::pencilMarks, condensedBold(12), box.width() - 6, 9);
+    const TextRun caption(screenText::pencilMarks, captionFont);
     drawAtInkTop(canvas, caption, box.x0 + (box.width() - caption.inkWidth()) / 2, box.y0, palette::captionGrey, box,
                  Anchor::centre);
 

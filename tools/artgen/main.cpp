@@ -5,6 +5,7 @@
 // gridmoor-SIZE.png in WINDOWSICONDIR (by default `windows` beside ICONDIR).
 // Usage: artgen ARTDIR ICONDIR [WINDOWSICONDIR]
 #include "Images.h"
+#include "ScreenText.h"
 #include "WxStartup.h"
 #include "Xpm.h"
 
@@ -68,9 +69,9 @@ void writeTwiceScale(const std::string& dir)
         {"bg@2x.png", main},
         {"paused-bg@2x.png", drawPausedScreen(main)},
         {"help@2x.png", drawHelpPage(2)},
-        {"easy-level@2x.png", drawLevelCaption("Easy", 2)},
-        {"medium-level@2x.png", drawLevelCaption("Medium", 2)},
-        {"hard-level@2x.png", drawLevelCaption("Hard", 2)},
+        {"easy-level@2x.png", drawLevelCaption(screenText::levelNames[0], 2)},
+        {"medium-level@2x.png", drawLevelCaption(screenText::levelNames[1], 2)},
+        {"hard-level@2x.png", drawLevelCaption(screenText::levelNames[2], 2)},
     };
     for (const auto& [file, canvas] : outputs) {
         const std::string path = dir + "/" + file;
@@ -93,9 +94,9 @@ int generate(const std::string& dir, const std::string& iconDir, const std::file
         {"bg.xpm", "proper_bg_xpm", main, false},
         {"paused-bg.xpm", "paused_bg_xpm", drawPausedScreen(main), false},
         {"help.xpm", "help_xpm", drawHelpPage(1), false},
-        {"easy-level.xpm", "easy_level_xpm", drawLevelCaption("Easy", 1), false},
-        {"medium-level.xpm", "medium_level_xpm", drawLevelCaption("Medium", 1), false},
-        {"hard-level.xpm", "hard_level_xpm", drawLevelCaption("Hard", 1), false},
+        {"easy-level.xpm", "easy_level_xpm", drawLevelCaption(screenText::levelNames[0], 1), false},
+        {"medium-level.xpm", "medium_level_xpm", drawLevelCaption(screenText::levelNames[1], 1), false},
+        {"hard-level.xpm", "hard_level_xpm", drawLevelCaption(screenText::levelNames[2], 1), false},
         {"icon.xpm", "icon_xpm", drawWindowIcon(), true},
     };
     for (const Output& o : outputs) {
