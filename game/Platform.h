@@ -8,6 +8,10 @@
 #include <wx/region.h>
 #include <wx/window.h>
 
+#include <functional>
+
+#include "ScreenReading.h"
+
 // What the game needs of the desktop beneath the toolkit, with one face on
 // every port. All of the game's code that goes below wxWidgets is here.
 //
@@ -76,5 +80,27 @@ wxRegion designRegion(const wxWindow& window, const wxRegion& damage);
 // Clips every drawing on a DC selected by selectInDesignPixels to a region
 // in design pixels.
 void clipToDesignRegion(wxDC& dc, const wxRegion& design);
+
+// What the frame answers a screen reader about its canvas.
+struct ScreenReaderLink {
+    std::function<ReaderState()> state;
+    // An entry's default action. Called from the event loop, never from
+    // inside the screen reader's request, since it may ask a question.
+    std::function<void(int entry)> activate;
+};
+
+// Lets screen readers read the canvas as the entries of the screen table,
+// each with its place, name, states and action: on GTK through an ATK
+// object of our own, on Windows through MSAA. Nothing is made until a
+// screen reader asks.
+void exposeToScreenReaders(wxWindow& canvas, ScreenReaderLink link);
+
+// Tells a listening screen reader what changed since it last heard: the
+// focus moving, names and marks changing, another screen. Nothing is done
+// when none listens.
+void tellScreenReaders(wxWindow& canvas);
+
+// The link is not called again; for a frame that is going.
+void withdrawFromScreenReaders(wxWindow& canvas);
 
 #endif

@@ -53,6 +53,9 @@ SudokuFrame::SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title,
 
 SudokuFrame::~SudokuFrame()
 {
+    // A screen reader may still hold the canvas; it must not reach this frame.
+    if (canvasWindow)
+        withdrawFromScreenReaders(*canvasWindow);
     // Before anything else goes, so that no tick reaches a half-destroyed frame.
     if (blinkTimer) {
         blinkTimer->Stop();
@@ -82,6 +85,7 @@ void SudokuFrame::CreateGUIControls()
     // The canvas covers every pixel; nothing needs erasing first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     canvasWindow = new SudokuCanvas(this);
+    exposeToScreenReaders(*canvasWindow, {[this] { return readerState(); }, [this](int entry) { activateEntry(entry); }});
 
     // The 32 px icon for the first showing; every other size follows the
     // first paint.

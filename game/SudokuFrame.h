@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "ScreenReading.h"
 #include "WebLinks.h"
 
 class SudokuFrame;
@@ -162,6 +163,13 @@ public:
     // Asks for a repaint of the places whose picture the state changes since
     // the last request have changed, and of nothing else.
     void refreshChanges();
+
+    // What a screen reader reads of the state.
+    ReaderState readerState() const;
+    // A press at an entry of the screen table, as the player's pointer would
+    // make it: the motion there, the press, then the hover back under the
+    // real pointer. Nothing for an entry not on the screen shown.
+    void activateEntry(int entry);
 
     // The clock's text for puzzleTime.
     wxString puzzleTimeText() const;

@@ -64,6 +64,7 @@ void SudokuFrame::refreshChanges()
     for (const wxRect& place : Scene::changedPlaces(drawState->shown, now))
         canvasWindow->RefreshRect(windowRect(*canvasWindow, place), false);
     drawState->shown = std::move(now);
+    tellScreenReaders(*canvasWindow);
 }
 
 wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
