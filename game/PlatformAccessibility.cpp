@@ -23,10 +23,10 @@ struct CanvasReader {
     wxWindow* canvas = nullptr; // owns the widget that owns this
     ScreenReaderLink link;
     bool linked = true;
-    AtkObject* accessible = nullptr;            // a reference
-    std::vector<AtkObject*> children;           // per table entry, references, made when first asked for
-    std::vector<std::string> names, texts;      // what was last handed out, kept alive until asked again
-    ReaderState heard;                          // what the screen reader was last told
+    AtkObject* accessible = nullptr;       // a reference
+    std::vector<AtkObject*> children;      // per table entry, references, made when first asked for
+    std::vector<std::string> names, texts; // what was last handed out, kept alive until asked again
+    ReaderState heard;                     // what the screen reader was last told
 
     ~CanvasReader()
     {
@@ -146,8 +146,8 @@ GType canvasAccessibleType()
     GType type = g_type_from_name("GridmoorCanvasAccessible");
     if (type == 0)
         type = g_type_register_static_simple(GTK_TYPE_CONTAINER_ACCESSIBLE, "GridmoorCanvasAccessible",
-                                             sizeof(CanvasAccessibleClass), canvasClassInit,
-                                             sizeof(CanvasAccessible), nullptr, GTypeFlags(0));
+                                             sizeof(CanvasAccessibleClass), canvasClassInit, sizeof(CanvasAccessible),
+                                             nullptr, GTypeFlags(0));
     return type;
 }
 

@@ -59,8 +59,8 @@ struct ScreenEntry {
     EntryKind kind = EntryKind::cell;
     int index = 0;
     Screen screen = Screen::game; // the screen that shows it
-    SudokuCell place;   // what it covers, in design pixels
-    SudokuCell repaint; // what a change of its look repaints, with room for ink that strays
+    SudokuCell place;             // what it covers, in design pixels
+    SudokuCell repaint;           // what a change of its look repaints, with room for ink that strays
 };
 
 namespace screenEntryTable {

@@ -84,7 +84,8 @@ EntryReading readEntry(int entry, const ReaderState& state)
         r.role = Role::button;
         r.name = cellName(e.index, state);
         // A given takes no selection: a click on it does nothing.
-        const bool given = state.digits[std::size_t(e.index)] != 0 && state.kinds[std::size_t(e.index)] == DigitKind::given;
+        const bool given =
+            state.digits[std::size_t(e.index)] != 0 && state.kinds[std::size_t(e.index)] == DigitKind::given;
         r.actionable = r.focusable = !given;
         break;
     }

@@ -85,7 +85,8 @@ void SudokuFrame::CreateGUIControls()
     // The canvas covers every pixel; nothing needs erasing first.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     canvasWindow = new SudokuCanvas(this);
-    exposeToScreenReaders(*canvasWindow, {[this] { return readerState(); }, [this](int entry) { activateEntry(entry); }});
+    exposeToScreenReaders(*canvasWindow,
+                          {[this] { return readerState(); }, [this](int entry) { activateEntry(entry); }});
 
     // The 32 px icon for the first showing; every other size follows the
     // first paint.

@@ -19,7 +19,7 @@ ReaderState SudokuFrame::readerState() const
         const int digit = value == currentPuzzle.end() ? 0 : value->second;
         state.digits[std::size_t(i)] = digit;
         const int style = digitStyle(*this, i);
-        state.kinds[std::size_t(i)] = style == int(TextStyle::givenDigit) ? DigitKind::given
+        state.kinds[std::size_t(i)] = style == int(TextStyle::givenDigit)  ? DigitKind::given
                                       : style == int(TextStyle::hintDigit) ? DigitKind::hint
                                                                            : DigitKind::entered;
         state.marks[std::size_t(i)] = markPattern(*this, i);

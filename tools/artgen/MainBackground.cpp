@@ -77,8 +77,9 @@ void drawPlayItems(Canvas& canvas)
     drawGridPictogram(canvas, 99, top, "5   3   8", Box{96, 13, 141, 55});
     drawGridPictogram(canvas, 240, top, "2 7 4 9 1", Box{240, 13, 282, 55});
     drawGridPictogram(canvas, 411, top, "83 615 27", Box{409, 13, 453, 55});
-    const Label labels[] = {
-        {screenText::playEasy, {149, 28, 226, 44}}, {screenText::playMedium, {290, 28, 394, 44}}, {screenText::playHard, {461, 28, 539, 44}}};
+    const Label labels[] = {{screenText::playEasy, {149, 28, 226, 44}},
+                            {screenText::playMedium, {290, 28, 394, 44}},
+                            {screenText::playHard, {461, 28, 539, 44}}};
     drawLabels(canvas, labels, 3, sans(30), palette::labelGrey);
 }
 
@@ -98,7 +99,8 @@ void drawPanelItems(Canvas& canvas)
     // The visit-site label (x 501 to 622, y 80 to 87) is left to the game,
     // which names the site each build is configured for.
 
-    const Label captions[] = {{screenText::pencilMarks, {478, 191, 558, 200}}, {screenText::time, {450, 371, 482, 380}}};
+    const Label captions[] = {{screenText::pencilMarks, {478, 191, 558, 200}},
+                              {screenText::time, {450, 371, 482, 380}}};
     drawLabels(canvas, captions, 2, sansBold(20), palette::captionGrey);
 }
 
