@@ -21,3 +21,21 @@ foreach(dpi 96 192)
             --source ${PROJECT_SOURCE_DIR} --site-url ${SiteUrl} --dpi ${dpi})
   set_tests_properties(PlayUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
 endforeach()
+
+# What a screen reader reads of the running game: a client of our own, in
+# another process as NVDA is, reads the canvas through MSAA and presses its
+# entries, on a 96 DPI screen and on a 192 DPI one. uuid comes before
+# oleacc: the other way round IID_IAccessible is taken from an import stub
+# in liboleacc.a, and every query fails with E_NOINTERFACE.
+add_executable(gridmoor_a11y_client ${PROJECT_SOURCE_DIR}/tests/windows/a11y_client.cpp)
+target_include_directories(gridmoor_a11y_client PRIVATE ${PROJECT_SOURCE_DIR}/art)
+target_link_libraries(gridmoor_a11y_client PRIVATE uuid oleacc ole32 oleaut32)
+# Wine finds no mingw runtime DLLs.
+target_link_options(gridmoor_a11y_client PRIVATE -static)
+foreach(dpi 96 192)
+  add_test(NAME ScreenReaderUnderWineAt${dpi}Dpi
+    COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_screen_reader.py
+            --game $<TARGET_FILE:gridmoor> --client $<TARGET_FILE:gridmoor_a11y_client>
+            --source ${PROJECT_SOURCE_DIR} --dpi ${dpi})
+  set_tests_properties(ScreenReaderUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
+endforeach()

@@ -1,7 +1,7 @@
 // Screen readers, below the toolkit: the platform part of Platform.h that
 // lets assistive technology read the painted canvas. wxGTK 3.2 has no
 // accessibility at all, so on GTK the canvas answers through ATK objects of
-// our own; wxMSW has wxAccessible, which the canvas is given.
+// our own; wxMSW has wxAccessible (MSAA), which the canvas is given.
 
 #include "Platform.h"
 
@@ -12,7 +12,16 @@
 #include <atk/atk.h>
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
+#elif defined(__WXMSW__) && wxUSE_ACCESSIBILITY
+#include <wx/access.h>
 #endif
+
+namespace {
+
+// What the canvas itself is called.
+constexpr const char* readerCanvasName = "Gridmoor";
+
+} // namespace
 
 #if defined(__WXGTK__)
 namespace {
@@ -111,7 +120,7 @@ void canvasInitialize(AtkObject* object, gpointer data)
 
 const gchar* canvasName(AtkObject*)
 {
-    return "Gridmoor";
+    return readerCanvasName;
 }
 
 gint canvasChildCount(AtkObject* object)
@@ -430,6 +439,341 @@ void withdrawFromScreenReaders(wxWindow& canvas)
 {
     if (CanvasReader* reader = readerOfCanvas(canvas))
         reader->linked = false;
+}
+
+#elif defined(__WXMSW__) && wxUSE_ACCESSIBILITY
+namespace {
+
+// The canvas as MSAA sees it: a client object whose simple children (ids 1
+// to N, no objects of their own) are the entries of the screen shown, in
+// the table's order. The window owns it and deletes it with itself.
+class CanvasAccessible : public wxAccessible
+{
+public:
+    CanvasAccessible(wxWindow& canvas, ScreenReaderLink link) : wxAccessible(&canvas), link(std::move(link)) {}
+
+    void withdraw() { linked = false; }
+
+    void activate(int entry)
+    {
+        if (linked)
+            link.activate(entry);
+    }
+
+    void tell();
+
+    wxAccStatus GetChildCount(int* count) override;
+    wxAccStatus GetChild(int childId, wxAccessible** child) override;
+    wxAccStatus GetName(int childId, wxString* name) override;
+    wxAccStatus GetDescription(int childId, wxString* description) override;
+    wxAccStatus GetRole(int childId, wxAccRole* role) override;
+    wxAccStatus GetState(int childId, long* state) override;
+    wxAccStatus GetValue(int childId, wxString* value) override;
+    wxAccStatus GetLocation(wxRect& rect, int childId) override;
+    wxAccStatus HitTest(const wxPoint& point, int* childId, wxAccessible** child) override;
+    wxAccStatus Navigate(wxNavDir direction, int fromId, int* toId, wxAccessible** toObject) override;
+    wxAccStatus GetFocus(int* childId, wxAccessible** child) override;
+    wxAccStatus GetDefaultAction(int childId, wxString* action) override;
+    wxAccStatus DoDefaultAction(int childId) override;
+
+private:
+    // A client's question: from the first one on, changes are told.
+    ReaderState asked()
+    {
+        const ReaderState now = link.state();
+        if (!listening) {
+            listening = true;
+            heard = now;
+        }
+        return now;
+    }
+    wxWindow& canvas() { return *GetWindow(); }
+
+    ScreenReaderLink link;
+    bool linked = true;
+    bool listening = false;
+    ReaderState heard; // what clients were last told
+};
+
+CanvasAccessible* readerOfCanvas(wxWindow& canvas)
+{
+    return dynamic_cast<CanvasAccessible*>(canvas.GetAccessible());
+}
+
+// The table entry of a child id on the screen shown; -1 for the canvas
+// itself (child 0), -2 for an id that names nothing.
+int entryOfChild(const std::vector<int>& shown, int childId)
+{
+    if (childId == wxACC_SELF)
+        return -1;
+    return childId > 0 && std::size_t(childId) <= shown.size() ? shown[std::size_t(childId) - 1] : -2;
+}
+
+int childOfEntry(const std::vector<int>& shown, int entry)
+{
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] == entry)
+            return int(i) + 1;
+    return wxACC_SELF;
+}
+
+wxAccStatus CanvasAccessible::GetChildCount(int* count)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    *count = int(entriesShown(asked().screen).size());
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::GetChild(int childId, wxAccessible** child)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    *child = nullptr;
+    const int entry = entryOfChild(entriesShown(asked().screen), childId);
+    if (entry == -1)
+        *child = this;
+    return entry == -2 ? wxACC_INVALID_ARG : wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::GetName(int childId, wxString* name)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    const ReaderState state = asked();
+    const int entry = entryOfChild(entriesShown(state.screen), childId);
+    if (entry == -2)
+        return wxACC_INVALID_ARG;
+    *name = entry == -1 ? wxString(readerCanvasName) : wxString::FromUTF8(readEntry(entry, state).name);
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::GetDescription(int childId, wxString* description)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    const ReaderState state = asked();
+    const int entry = entryOfChild(entriesShown(state.screen), childId);
+    if (entry == -2)
+        return wxACC_INVALID_ARG;
+    *description = entry == -1 ? wxString() : wxString::FromUTF8(readEntry(entry, state).description);
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::GetRole(int childId, wxAccRole* role)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    const ReaderState state = asked();
+    const int entry = entryOfChild(entriesShown(state.screen), childId);
+    if (entry == -2)
+        return wxACC_INVALID_ARG;
+    if (entry == -1) {
+        *role = wxROLE_SYSTEM_CLIENT;
+        return wxACC_OK;
+    }
+    switch (readEntry(entry, state).role) {
+    case Role::button: *role = wxROLE_SYSTEM_PUSHBUTTON; break;
+    case Role::toggleButton: *role = wxROLE_SYSTEM_CHECKBUTTON; break;
+    case Role::link: *role = wxROLE_SYSTEM_LINK; break;
+    case Role::label: *role = wxROLE_SYSTEM_STATICTEXT; break;
+    }
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::GetState(int childId, long* state)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    const ReaderState now = asked();
+    const int entry = entryOfChild(entriesShown(now.screen), childId);
+    if (entry == -2)
+        return wxACC_INVALID_ARG;
+    *state = canvas().IsShownOnScreen() ? 0 : wxACC_STATE_SYSTEM_INVISIBLE;
+    if (entry == -1) {
+        // The canvas holds the focus itself while no entry has it.
+        *state |= wxACC_STATE_SYSTEM_FOCUSABLE | (focusedEntry(now) < 0 ? wxACC_STATE_SYSTEM_FOCUSED : 0);
+        return wxACC_OK;
+    }
+    const EntryReading r = readEntry(entry, now);
+    if (r.focusable)
+        *state |= wxACC_STATE_SYSTEM_FOCUSABLE;
+    // Screen readers ignore a focus event whose child does not say it is focused.
+    if (r.focused)
+        *state |= wxACC_STATE_SYSTEM_FOCUSED;
+    if (r.checked)
+        *state |= wxACC_STATE_SYSTEM_CHECKED;
+    if (!r.enabled)
+        *state |= wxACC_STATE_SYSTEM_UNAVAILABLE;
+    if (r.role == Role::label)
+        *state |= wxACC_STATE_SYSTEM_READONLY;
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::GetValue(int childId, wxString*)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    // The window's own answer for the canvas; the entries have none.
+    return childId == wxACC_SELF ? wxACC_NOT_IMPLEMENTED : wxACC_NOT_SUPPORTED;
+}
+
+wxAccStatus CanvasAccessible::GetLocation(wxRect& rect, int childId)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    const int entry = entryOfChild(entriesShown(asked().screen), childId);
+    if (entry == -2)
+        return wxACC_INVALID_ARG;
+    // Screen coordinates in device pixels, as the window's own are on Windows.
+    const wxPoint origin = canvas().ClientToScreen(wxPoint(0, 0));
+    if (entry == -1) {
+        rect = wxRect(origin, canvas().GetClientSize());
+    } else {
+        const SudokuCell& place = screenEntries[entry].place;
+        rect = windowRect(canvas(), wxRect(place.x, place.y, place.width, place.height));
+        rect.Offset(origin);
+    }
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::HitTest(const wxPoint& point, int* childId, wxAccessible** child)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    *childId = wxACC_SELF;
+    *child = nullptr;
+    const wxPoint inside = canvas().ScreenToClient(point);
+    if (!wxRect(canvas().GetClientSize()).Contains(inside))
+        return wxACC_OK;
+    const wxPoint design = designPoint(canvas(), inside);
+    const std::vector<int> shown = entriesShown(asked().screen);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (cellContains(screenEntries[shown[i]].place, design.x, design.y)) {
+            *childId = int(i) + 1;
+            return wxACC_OK;
+        }
+    *child = this;
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::Navigate(wxNavDir direction, int fromId, int* toId, wxAccessible** toObject)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    *toId = wxACC_SELF;
+    *toObject = nullptr;
+    const int count = int(entriesShown(asked().screen).size());
+    if (fromId < 0 || fromId > count)
+        return wxACC_INVALID_ARG;
+    int to = 0;
+    if (fromId == wxACC_SELF) {
+        // Among the canvas's siblings the window knows the way.
+        if (direction != wxNAVDIR_FIRSTCHILD && direction != wxNAVDIR_LASTCHILD)
+            return wxACC_NOT_IMPLEMENTED;
+        to = direction == wxNAVDIR_FIRSTCHILD ? 1 : count;
+    } else if (direction == wxNAVDIR_NEXT) {
+        to = fromId + 1;
+    } else if (direction == wxNAVDIR_PREVIOUS) {
+        to = fromId - 1;
+    } else {
+        return wxACC_NOT_SUPPORTED;
+    }
+    if (to < 1 || to > count)
+        return wxACC_FALSE;
+    *toId = to;
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::GetFocus(int* childId, wxAccessible** child)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    const ReaderState state = asked();
+    *childId = childOfEntry(entriesShown(state.screen), focusedEntry(state));
+    *child = *childId == wxACC_SELF ? this : nullptr;
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::GetDefaultAction(int childId, wxString* action)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    const ReaderState state = asked();
+    const int entry = entryOfChild(entriesShown(state.screen), childId);
+    if (entry == -2)
+        return wxACC_INVALID_ARG;
+    action->clear();
+    if (entry >= 0) {
+        const EntryReading r = readEntry(entry, state);
+        if (r.actionable)
+            *action = r.checkable ? "Toggle" : "Press";
+    }
+    return wxACC_OK;
+}
+
+wxAccStatus CanvasAccessible::DoDefaultAction(int childId)
+{
+    if (!linked)
+        return wxACC_FAIL;
+    const ReaderState state = asked();
+    const int entry = entryOfChild(entriesShown(state.screen), childId);
+    if (entry == -2)
+        return wxACC_INVALID_ARG;
+    if (entry == -1 || !readEntry(entry, state).actionable)
+        return wxACC_NOT_SUPPORTED;
+    // Answered first: the press may ask a question in a modal loop, and the
+    // client waits for this call to return. By then the canvas may have
+    // been withdrawn or be gone, which takes its pending calls with it.
+    wxWindow* window = &canvas();
+    window->CallAfter([window, entry] {
+        if (CanvasAccessible* reader = readerOfCanvas(*window))
+            reader->activate(entry);
+    });
+    return wxACC_OK;
+}
+
+void CanvasAccessible::tell()
+{
+    if (!linked || !listening)
+        return;
+    const ReaderState now = link.state();
+    if (now == heard)
+        return;
+    const ReaderChanges changes = changesBetween(heard, now);
+    heard = now;
+    const std::vector<int> shown = entriesShown(now.screen);
+    wxWindow* window = &canvas();
+    const auto notify = [window](int event, int childId) {
+        wxAccessible::NotifyEvent(event, window, wxOBJID_CLIENT, childId);
+    };
+    if (changes.screenChanged)
+        notify(wxACC_EVENT_OBJECT_REORDER, wxACC_SELF);
+    if (changes.focusFrom != changes.focusTo || changes.screenChanged)
+        notify(wxACC_EVENT_OBJECT_FOCUS, childOfEntry(shown, changes.focusTo));
+    for (int entry : changes.renamed)
+        notify(wxACC_EVENT_OBJECT_NAMECHANGE, childOfEntry(shown, entry));
+    for (int entry : changes.toggled)
+        notify(wxACC_EVENT_OBJECT_STATECHANGE, childOfEntry(shown, entry));
+}
+
+} // namespace
+
+void exposeToScreenReaders(wxWindow& canvas, ScreenReaderLink link)
+{
+    canvas.SetAccessible(new CanvasAccessible(canvas, std::move(link)));
+}
+
+void tellScreenReaders(wxWindow& canvas)
+{
+    if (CanvasAccessible* reader = readerOfCanvas(canvas))
+        reader->tell();
+}
+
+void withdrawFromScreenReaders(wxWindow& canvas)
+{
+    if (CanvasAccessible* reader = readerOfCanvas(canvas))
+        reader->withdraw();
 }
 
 #else
