@@ -9,8 +9,12 @@ is only said with speech on, but without a speech server: speech-dispatcher
 finds no sound device here, and Orca's attempts to start it stalled Orca,
 so SPEECHD_CMD points them at /bin/false. Orca's debug log still records
 each utterance as a SPEECH OUTPUT line. The log goes to a pseudo terminal,
-where Python writes line by line, so it can be polled as Orca speaks. A cell is selected and played with real keys; the cell's position
-and value must turn up in the speech. Orca's own words change between
+where Python writes line by line, so it can be polled as Orca speaks.
+
+The whole first game is played as a player would with Orca: its flat review
+reads the board's first row, its left click selects a cell, and the game's
+own keys fill every empty cell and step to the next; each cell's position
+and value, and at the end the game's verdict, must turn up in the speech. Orca's own words change between
 versions, so only the game's names are looked for; what the game tells
 screen readers is checked in detail by screen_reader.py.
 """
@@ -27,7 +31,7 @@ import threading  # noqa: E402
 
 from a11y import Ear, ReadGame  # noqa: E402
 from play import Desktop, Failure, close_like_a_person, first_easy_record, log  # noqa: E402
-from screen_reader import arrow_target, cell_name, press  # noqa: E402
+from screen_reader import CONGRATULATION, arrow_target, cell_name  # noqa: E402
 
 
 class OrcaLog:
@@ -56,6 +60,12 @@ class OrcaLog:
         return [line.split("SPEECH OUTPUT: ", 1)[1] for line in self.lines[mark:] if "SPEECH OUTPUT: " in line]
 
 
+def heard(orca_log, ear, act, words):
+    mark = len(orca_log.lines)
+    act()
+    ear.wait(f"Orca to say {words!r}", lambda: any(words in s for s in orca_log.spoken(mark)))
+
+
 def main():
     args = a11y.arguments("Checks that Orca speaks Gridmoor's cells as they are selected and played.")
     if not shutil.which("orca"):
@@ -76,17 +86,26 @@ def main():
         game = ReadGame(desktop, os.path.abspath(args.game), workdir)
         ear.wait("Orca to speak the game's window", lambda: any(a11y.GAME_TITLE in s for s in orca_log.spoken()))
 
-        # Select a cell, fill it, step over the givens to the next one and back.
-        cell = puzzle.index(0)
-        filled = cell_name(cell, solution[cell], "entered")
-        steps = [(lambda: press(game.children()[cell]), cell_name(cell)),
-                 (lambda: game.keys(str(solution[cell])), filled),
-                 (lambda: game.keys("Right"), cell_name(arrow_target(puzzle, cell, "Right"))),
-                 (lambda: game.keys("Left"), filled)]
-        for act, words in steps:
-            mark = len(orca_log.lines)
-            act()
-            ear.wait(f"Orca to say {words!r}", lambda: any(words in s for s in orca_log.spoken(mark)))
+        # As a player would: Orca's flat review finds the board's first row
+        # (a line of its own, read whole), Orca's left click selects its
+        # first cell, and the game's own keys play the rest: each empty
+        # cell filled with its digit, Right stepping over the givens.
+        # The keypad keys are Orca's desktop layout (NumLock off: KP_7 is
+        # KP_Home); Orca takes them before the game sees them.
+        first = puzzle.index(0)
+        heard(orca_log, ear, lambda: game.keys("KP_Home"), "Play Easy Play Medium Play Hard")
+        heard(orca_log, ear, lambda: game.keys("KP_Page_Up"),
+              cell_name(0, puzzle[0], "given") if puzzle[0] else cell_name(0))
+        heard(orca_log, ear, lambda: game.keys("KP_Divide"), cell_name(first))
+        cell = first
+        for _ in range(puzzle.count(0)):
+            heard(orca_log, ear, lambda: game.keys(str(solution[cell])), cell_name(cell, solution[cell], "entered"))
+            if cell != len(puzzle) - 1 - puzzle[::-1].index(0):
+                cell = arrow_target(puzzle, cell, "Right")
+                heard(orca_log, ear, lambda: game.keys("Right"), cell_name(cell))
+        # The last digit brings the game's verdict, read by Orca as the box opens.
+        ear.wait("Orca to read the verdict", lambda: any(CONGRATULATION in s for s in orca_log.spoken()))
+        game.desktop.xdotool("key", "Return")
         close_like_a_person(game)
         log("Orca spoke each cell, its position and its value")
     except Failure as failure:
