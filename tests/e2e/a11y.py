@@ -26,6 +26,13 @@ if os.environ.get(PRIVATE_BUS) != "1":
     script = os.path.abspath(sys.argv[0])
     session = tempfile.mkdtemp(prefix="gridmoor-session-")
     env = dict(os.environ, **{PRIVATE_BUS: "1"})
+    # The accessibility bus's launcher publishes its address on the root
+    # window of the display it was started with, and clients look there
+    # first: given the display ctest shares among tests, two tests would
+    # find each other's games. Without one, all ask their own session bus;
+    # the game and Orca get the test's own display from Desktop.
+    for name in ("DISPLAY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
+        env.pop(name, None)
     for name in ("XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
         env[name] = os.path.join(session, name.lower())
         os.mkdir(env[name], 0o700)
