@@ -444,6 +444,15 @@ void withdrawFromScreenReaders(wxWindow& canvas)
 #elif defined(__WXMSW__) && wxUSE_ACCESSIBILITY
 namespace {
 
+// The table entry of a child id on the screen shown; -1 for the canvas
+// itself (child 0), -2 for an id that names nothing.
+int entryOfChild(const std::vector<int>& shown, int childId)
+{
+    if (childId == wxACC_SELF)
+        return -1;
+    return childId > 0 && std::size_t(childId) <= shown.size() ? shown[std::size_t(childId) - 1] : -2;
+}
+
 // The canvas as MSAA sees it: a client object whose simple children (ids 1
 // to N, no objects of their own) are the entries of the screen shown, in
 // the table's order. The window owns it and deletes it with itself.
@@ -489,6 +498,27 @@ private:
     }
     wxWindow& canvas() { return *GetWindow(); }
 
+    // A question about one child: the state it is answered from and the
+    // child's entry (-1 for the canvas), or the status to answer at once.
+    struct Question {
+        wxAccStatus status = wxACC_OK;
+        ReaderState state;
+        int entry = -1;
+    };
+    Question question(int childId)
+    {
+        Question q;
+        if (!linked) {
+            q.status = wxACC_FAIL;
+            return q;
+        }
+        q.state = asked();
+        q.entry = entryOfChild(entriesShown(q.state.screen), childId);
+        if (q.entry == -2)
+            q.status = wxACC_INVALID_ARG;
+        return q;
+    }
+
     ScreenReaderLink link;
     bool linked = true;
     bool listening = false;
@@ -498,15 +528,6 @@ private:
 CanvasAccessible* readerOfCanvas(wxWindow& canvas)
 {
     return dynamic_cast<CanvasAccessible*>(canvas.GetAccessible());
-}
-
-// The table entry of a child id on the screen shown; -1 for the canvas
-// itself (child 0), -2 for an id that names nothing.
-int entryOfChild(const std::vector<int>& shown, int childId)
-{
-    if (childId == wxACC_SELF)
-        return -1;
-    return childId > 0 && std::size_t(childId) <= shown.size() ? shown[std::size_t(childId) - 1] : -2;
 }
 
 int childOfEntry(const std::vector<int>& shown, int entry)
@@ -527,47 +548,42 @@ wxAccStatus CanvasAccessible::GetChildCount(int* count)
 
 wxAccStatus CanvasAccessible::GetChild(int childId, wxAccessible** child)
 {
-    if (!linked)
-        return wxACC_FAIL;
     *child = nullptr;
-    const int entry = entryOfChild(entriesShown(asked().screen), childId);
-    if (entry == -1)
+    const Question q = question(childId);
+    if (q.status == wxACC_OK && q.entry == -1)
         *child = this;
-    return entry == -2 ? wxACC_INVALID_ARG : wxACC_OK;
+    return q.status;
 }
 
 wxAccStatus CanvasAccessible::GetName(int childId, wxString* name)
 {
-    if (!linked)
-        return wxACC_FAIL;
-    const ReaderState state = asked();
-    const int entry = entryOfChild(entriesShown(state.screen), childId);
-    if (entry == -2)
-        return wxACC_INVALID_ARG;
+    const Question q = question(childId);
+    if (q.status != wxACC_OK)
+        return q.status;
+    const ReaderState& state = q.state;
+    const int entry = q.entry;
     *name = entry == -1 ? wxString(readerCanvasName) : wxString::FromUTF8(readEntry(entry, state).name);
     return wxACC_OK;
 }
 
 wxAccStatus CanvasAccessible::GetDescription(int childId, wxString* description)
 {
-    if (!linked)
-        return wxACC_FAIL;
-    const ReaderState state = asked();
-    const int entry = entryOfChild(entriesShown(state.screen), childId);
-    if (entry == -2)
-        return wxACC_INVALID_ARG;
+    const Question q = question(childId);
+    if (q.status != wxACC_OK)
+        return q.status;
+    const ReaderState& state = q.state;
+    const int entry = q.entry;
     *description = entry == -1 ? wxString() : wxString::FromUTF8(readEntry(entry, state).description);
     return wxACC_OK;
 }
 
 wxAccStatus CanvasAccessible::GetRole(int childId, wxAccRole* role)
 {
-    if (!linked)
-        return wxACC_FAIL;
-    const ReaderState state = asked();
-    const int entry = entryOfChild(entriesShown(state.screen), childId);
-    if (entry == -2)
-        return wxACC_INVALID_ARG;
+    const Question q = question(childId);
+    if (q.status != wxACC_OK)
+        return q.status;
+    const ReaderState& state = q.state;
+    const int entry = q.entry;
     if (entry == -1) {
         *role = wxROLE_SYSTEM_CLIENT;
         return wxACC_OK;
@@ -583,12 +599,11 @@ wxAccStatus CanvasAccessible::GetRole(int childId, wxAccRole* role)
 
 wxAccStatus CanvasAccessible::GetState(int childId, long* state)
 {
-    if (!linked)
-        return wxACC_FAIL;
-    const ReaderState now = asked();
-    const int entry = entryOfChild(entriesShown(now.screen), childId);
-    if (entry == -2)
-        return wxACC_INVALID_ARG;
+    const Question q = question(childId);
+    if (q.status != wxACC_OK)
+        return q.status;
+    const ReaderState& now = q.state;
+    const int entry = q.entry;
     *state = canvas().IsShownOnScreen() ? 0 : wxACC_STATE_SYSTEM_INVISIBLE;
     if (entry == -1) {
         // The canvas holds the focus itself while no entry has it.
@@ -620,11 +635,10 @@ wxAccStatus CanvasAccessible::GetValue(int childId, wxString*)
 
 wxAccStatus CanvasAccessible::GetLocation(wxRect& rect, int childId)
 {
-    if (!linked)
-        return wxACC_FAIL;
-    const int entry = entryOfChild(entriesShown(asked().screen), childId);
-    if (entry == -2)
-        return wxACC_INVALID_ARG;
+    const Question q = question(childId);
+    if (q.status != wxACC_OK)
+        return q.status;
+    const int entry = q.entry;
     // Screen coordinates in device pixels, as the window's own are on Windows.
     const wxPoint origin = canvas().ClientToScreen(wxPoint(0, 0));
     if (entry == -1) {
@@ -697,12 +711,11 @@ wxAccStatus CanvasAccessible::GetFocus(int* childId, wxAccessible** child)
 
 wxAccStatus CanvasAccessible::GetDefaultAction(int childId, wxString* action)
 {
-    if (!linked)
-        return wxACC_FAIL;
-    const ReaderState state = asked();
-    const int entry = entryOfChild(entriesShown(state.screen), childId);
-    if (entry == -2)
-        return wxACC_INVALID_ARG;
+    const Question q = question(childId);
+    if (q.status != wxACC_OK)
+        return q.status;
+    const ReaderState& state = q.state;
+    const int entry = q.entry;
     action->clear();
     if (entry >= 0) {
         const EntryReading r = readEntry(entry, state);
@@ -714,12 +727,11 @@ wxAccStatus CanvasAccessible::GetDefaultAction(int childId, wxString* action)
 
 wxAccStatus CanvasAccessible::DoDefaultAction(int childId)
 {
-    if (!linked)
-        return wxACC_FAIL;
-    const ReaderState state = asked();
-    const int entry = entryOfChild(entriesShown(state.screen), childId);
-    if (entry == -2)
-        return wxACC_INVALID_ARG;
+    const Question q = question(childId);
+    if (q.status != wxACC_OK)
+        return q.status;
+    const ReaderState& state = q.state;
+    const int entry = q.entry;
     if (entry == -1 || !readEntry(entry, state).actionable)
         return wxACC_NOT_SUPPORTED;
     // Answered first: the press may ask a question in a modal loop, and the
