@@ -35,7 +35,8 @@ struct CanvasReader {
     AtkObject* accessible = nullptr;       // a reference
     std::vector<AtkObject*> children;      // per table entry, references, made when first asked for
     std::vector<std::string> names, texts; // what was last handed out, kept alive until asked again
-    ReaderState heard;                     // what the screen reader was last told
+    bool listening = false;                // a screen reader has read the entries
+    ReaderState heard;                     // what it was last told
 
     ~CanvasReader()
     {
@@ -46,6 +47,18 @@ struct CanvasReader {
             g_object_unref(accessible);
     }
     ReaderState state() const { return linked ? link.state() : heard; }
+    // The entries read: from now on changes are told. GTK itself asks for
+    // the focused widget's accessible, screen reader or not; only a reader
+    // asks for its children.
+    ReaderState asked()
+    {
+        const ReaderState now = state();
+        if (!listening) {
+            listening = true;
+            heard = now;
+        }
+        return now;
+    }
 };
 
 constexpr const char* readerKey = "gridmoor-screen-reader";
@@ -126,7 +139,7 @@ const gchar* canvasName(AtkObject*)
 gint canvasChildCount(AtkObject* object)
 {
     CanvasReader* reader = readerOfAccessible(object);
-    return reader ? gint(entriesShown(reader->state().screen).size()) : 0;
+    return reader ? gint(entriesShown(reader->asked().screen).size()) : 0;
 }
 
 AtkObject* canvasChild(AtkObject* object, gint i)
@@ -134,7 +147,7 @@ AtkObject* canvasChild(AtkObject* object, gint i)
     CanvasReader* reader = readerOfAccessible(object);
     if (!reader)
         return nullptr;
-    const std::vector<int> shown = entriesShown(reader->state().screen);
+    const std::vector<int> shown = entriesShown(reader->asked().screen);
     if (i < 0 || std::size_t(i) >= shown.size())
         return nullptr;
     return ATK_OBJECT(g_object_ref(entryChild(*reader, shown[std::size_t(i)])));
@@ -348,7 +361,6 @@ AtkObject* canvasGetAccessible(GtkWidget* widget)
     if (!reader->accessible) {
         reader->accessible = ATK_OBJECT(g_object_new(canvasAccessibleType(), "widget", widget, nullptr));
         atk_object_initialize(reader->accessible, widget);
-        reader->heard = reader->state();
     }
     // Not a new reference, as GTK's own.
     return reader->accessible;
@@ -430,8 +442,8 @@ void exposeToScreenReaders(wxWindow& canvas, ScreenReaderLink link)
 void tellScreenReaders(wxWindow& canvas)
 {
     CanvasReader* reader = readerOfCanvas(canvas);
-    // Nothing is spent until a screen reader has asked for the canvas.
-    if (reader && reader->accessible && reader->linked)
+    // Nothing is spent until a screen reader has read the canvas's entries.
+    if (reader && reader->listening && reader->linked)
         tell(*reader);
 }
 
