@@ -52,7 +52,7 @@ struct CanvasReader {
     // asks for its children.
     ReaderState asked()
     {
-        const ReaderState now = state();
+        ReaderState now = state();
         if (!listening) {
             listening = true;
             heard = now;
@@ -501,7 +501,7 @@ private:
     // A client's question: from the first one on, changes are told.
     ReaderState asked()
     {
-        const ReaderState now = link.state();
+        ReaderState now = link.state();
         if (!listening) {
             listening = true;
             heard = now;
