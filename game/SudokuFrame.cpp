@@ -41,8 +41,9 @@ wxBEGIN_EVENT_TABLE(SudokuFrame, wxFrame)
 wxEND_EVENT_TABLE()
 
 SudokuFrame::SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
-                         const wxSize& size, long style)
-    : wxFrame(parent, id, title, position, size, style)
+                         const wxSize& size, long style, PageOpener opener)
+    : wxFrame(parent, id, title, position, size, style),
+      openWebPage(opener ? std::move(opener) : PageOpener(openInDefaultBrowser))
 {
     CreateGUIControls();
     // The first game asks nothing: isFirstPuzzle is still true.
@@ -168,8 +169,8 @@ void SudokuFrame::OnClose(wxCloseEvent& WXUNUSED(event))
 // Every paint covers the whole client area, so erasing would only flicker.
 void SudokuFrame::SudokuFrameEraseBackground(wxEraseEvent& WXUNUSED(event)) {}
 
-SudokuFrame* newGameFrame()
+SudokuFrame* newGameFrame(PageOpener opener)
 {
     return new SudokuFrame(nullptr, 1, wxT("Gridmoor"), wxDefaultPosition, wxDefaultSize,
-                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX);
+                           wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX, std::move(opener));
 }

@@ -37,8 +37,9 @@ private:
 class SudokuFrame : public wxFrame
 {
 public:
+    // An empty opener stands for the default browser.
     SudokuFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position, const wxSize& size,
-                long style);
+                long style, PageOpener opener = openInDefaultBrowser);
     ~SudokuFrame() override;
 
     // Artwork, never drawn on. The paused screen and the help page are
@@ -58,8 +59,8 @@ public:
     // empty until the first paint or composition.
     std::unique_ptr<FrameDrawState> drawState;
     bool hasIconBundle = false; // every size of the window icon set
-    // How the web links open their page; tests put their own in.
-    std::function<void(const wxString& url)> openWebPage = openInDefaultBrowser;
+    // How the web links open their page: fixed when the frame is made, never empty.
+    const PageOpener openWebPage;
 
     // Hover flags: the pointer is over that item. At most one is true.
     bool underlineHelp = false;
@@ -191,6 +192,6 @@ private:
 
 // The game's window as the application makes it: id 1, fixed size, caption
 // and close box but neither resizing nor maximising. Not yet shown.
-SudokuFrame* newGameFrame();
+SudokuFrame* newGameFrame(PageOpener opener = openInDefaultBrowser);
 
 #endif

@@ -3,6 +3,8 @@
 
 // The two pages of the product web site that the game opens.
 
+#include <functional>
+
 #include <wx/string.h>
 
 enum class WebPage {
@@ -17,8 +19,11 @@ wxString siteUrl();
 wxString webPageUrl(WebPage page);
 
 // Hands a URL to the player's default browser; whether one opened is not
-// looked at. The frame opens pages through its own openWebPage, which tests
-// replace.
+// looked at.
 void openInDefaultBrowser(const wxString& url);
+
+// How a frame opens the web links' pages, given to it when it is made: the
+// default browser for the player, a recorder for a test.
+using PageOpener = std::function<void(const wxString& url)>;
 
 #endif

@@ -29,8 +29,8 @@ class Click : public InputTest
 protected:
     void SetUp() override
     {
+        opener = [this](const wxString& url) { opened.push_back(url); };
         InputTest::SetUp();
-        frame->openWebPage = [this](const wxString& url) { opened.push_back(url); };
         setGivens({});
     }
     using InputTest::pressAt;
@@ -268,4 +268,16 @@ TEST_F(Click, PickerTogglesAMarkOfTheSelectedCell)
     for (int cell : {21, 23, 31})
         for (int k = 0; k < 9; ++k)
             EXPECT_EQ(frame->pencilMarks[cell][k], 0) << "cell " << cell;
+}
+
+// A frame made without an opener still has one: the links never throw for
+// want of it.
+TEST(PageOpening, AFrameGivenNoOpenerOpensPagesInTheDefaultBrowser)
+{
+    SudokuFrame* frame = newGameFrame(nullptr);
+    ASSERT_TRUE(frame->openWebPage);
+    const auto* opens = frame->openWebPage.target<void (*)(const wxString&)>();
+    ASSERT_NE(opens, nullptr);
+    EXPECT_EQ(*opens, &openInDefaultBrowser);
+    destroyFrame(frame);
 }

@@ -51,7 +51,7 @@ class GameTest : public testing::Test
 protected:
     void SetUp() override
     {
-        frame = makeGameFrame();
+        frame = makeGameFrame(opener);
         // Message boxes take the frame as parent only while it is on screen.
         frame->Show(true);
         flushEvents();
@@ -84,6 +84,8 @@ protected:
     DialogScript& dialogs() { return DialogScript::instance(); }
 
     SudokuFrame* frame = nullptr;
+    // Set before SetUp by a test that follows the web links.
+    PageOpener opener;
 };
 
 #endif

@@ -186,8 +186,8 @@ class ReaderPress : public InputTest
 protected:
     void SetUp() override
     {
+        opener = [this](const wxString& url) { opened.push_back(url); };
         InputTest::SetUp();
-        frame->openWebPage = [this](const wxString& url) { opened.push_back(url); };
         setGivens({0});
     }
     void activate(int entry) { frame->activateEntry(entry); }

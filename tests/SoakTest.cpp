@@ -82,8 +82,7 @@ TEST(Soak, RandomEventStormKeepsTheGameWhole)
     RandomDialogAnswers answers(random);
 
     std::vector<wxString> pagesOpened;
-    SudokuFrame* frame = makeGameFrame();
-    frame->openWebPage = [&](const wxString& url) { pagesOpened.push_back(url); };
+    SudokuFrame* frame = makeGameFrame([&](const wxString& url) { pagesOpened.push_back(url); });
     frame->Show(true);
     flushEvents();
     SudokuFrame* plainFrame = makeGameFrame();

@@ -189,12 +189,12 @@ void tick(wxTimer& timer)
     timer.Notify();
 }
 
-SudokuFrame* makeGameFrame()
+SudokuFrame* makeGameFrame(PageOpener opener)
 {
-    SudokuFrame* frame = newGameFrame();
     // No test may open a browser: one that clicks a link says where it goes.
-    frame->openWebPage = [](const wxString& url) { ADD_FAILURE() << "a web page was opened: " << url; };
-    return frame;
+    if (!opener)
+        opener = [](const wxString& url) { ADD_FAILURE() << "a web page was opened: " << url; };
+    return newGameFrame(std::move(opener));
 }
 
 void composeStraightforwardly(SudokuFrame& frame)

@@ -98,7 +98,7 @@ void tick(wxTimer& timer);
 // A fresh frame with the game's own arguments, whose web links fail the
 // test unless it puts its own opener in. The caller owns it until it is
 // shown and closed; destroyFrame() closes it the way the toolkit does.
-SudokuFrame* makeGameFrame();
+SudokuFrame* makeGameFrame(PageOpener opener = nullptr);
 // Gives the frame a draw state like its own that composes the
 // straightforward way, keeping nothing between pictures.
 void composeStraightforwardly(SudokuFrame& frame);
