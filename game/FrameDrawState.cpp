@@ -13,7 +13,7 @@ FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScal
     : artwork(frame, scale), shown(Scene::of(frame)), desktopFontScaling(fontScaling),
       reuseWork(composition == Composition::reuseWork),
       labelContexts(labelContexts ? std::move(labelContexts) : ImageContextMaker(toolkitImageContext)),
-      styles(makeTextStyles(scale, fontScaling, reuseWork)), marks(styles[int(TextStyle::pencilMark)])
+      styles(makeTextStyles(scale, fontScaling, reuseWork))
 {
     for (TextStamps& style : styles)
         style.holdStamps();
