@@ -16,6 +16,7 @@
 #include "XpmDecode.h"
 
 #include <exception>
+#include <future>
 
 // Entries are tried in this order and no handler skips, so motion stops at
 // SudokuFrameMouseMotion and never reaches the second EVT_MOTION below. The
@@ -75,12 +76,17 @@ SudokuFrame::~SudokuFrame()
 
 void SudokuFrame::CreateGUIControls()
 {
+    // Above scale 1 only the 2x artwork is drawn, which the draw state
+    // decodes: the 1x pictures are left until a screen at 1x shows them.
+    const bool designScale = windowScale(*this) == 1.0;
     // Two things on the way to the first picture run on other threads while
     // the window is made, where threads can be had: the background's pixels,
     // and the font library's reading of its configuration, which the first
     // text would otherwise wait for. Both are waited for by the end of this
     // function.
-    auto background = startBeside([] { return decodeXpm(proper_bg_xpm); });
+    std::future<wxImage> background;
+    if (designScale)
+        background = startBeside([] { return decodeXpm(proper_bg_xpm); });
     auto fonts = startBeside(prepareFonts);
 
     SetTitle(wxT("Gridmoor - Version 1.0"));
@@ -107,11 +113,14 @@ void SudokuFrame::CreateGUIControls()
     // Our own decoder makes the same images as the toolkit's XPM reader,
     // which would take most of the start-up time. The paused screen and the
     // help page wait until they are first shown.
-    const wxSize caption(110, 17);
-    easyLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(easy_level_xpm); }, caption, 1.0);
-    mediumLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(medium_level_xpm); }, caption, 1.0);
-    hardLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(hard_level_xpm); }, caption, 1.0);
-    bgBitmap = madeOrFallback([&background] { return bitmapFromImage(background.get(), 1.0); }, wxSize(640, 480), 1.0);
+    if (designScale) {
+        const wxSize caption(110, 17);
+        easyLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(easy_level_xpm); }, caption, 1.0);
+        mediumLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(medium_level_xpm); }, caption, 1.0);
+        hardLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(hard_level_xpm); }, caption, 1.0);
+        bgBitmap =
+            madeOrFallback([&background] { return bitmapFromImage(background.get(), 1.0); }, wxSize(640, 480), 1.0);
+    }
     // Made now, so that on a 2x screen its artwork decodes beside the rest
     // of start-up.
     ensureDrawState();
