@@ -44,7 +44,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 _spec = importlib.util.spec_from_file_location("run_all", os.path.join(HERE, "run-all.py"))
 run_all = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(run_all)
-XServer, parse_pairs, progress = run_all.XServer, run_all.parse_pairs, run_all.progress
+VirtualDisplay, parse_pairs, progress = run_all.VirtualDisplay, run_all.parse_pairs, run_all.progress
 
 # The game's time box in design pixels (clockPlace in game/FrameDrawState.cpp):
 # the only place its picture changes while nobody touches it.
@@ -200,7 +200,7 @@ class WineBench:
 
     def startup(self, dpi, launches):
         scale = dpi // 96
-        server = XServer(scale)
+        server = VirtualDisplay(scale)
         prefix = None
         try:
             pointer_to_corner(server.display)

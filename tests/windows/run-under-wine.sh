@@ -15,11 +15,15 @@ if [ $# -lt 1 ]; then
   exit 2
 fi
 [ -f "$1" ] || { echo "$me: no program at $1" >&2; exit 2; }
+# The display: this script again, run by the tests' display starter.
+if [ -z "${DISPLAY:-}" ] || [ "${GRIDMOOR_VIRTUAL_DISPLAY:-}" != "$DISPLAY" ]; then
+  exec "$(dirname "$0")/../virtual_display.py" --screen 1280x1024 -- "$0" "$@"
+fi
 program=$(realpath "$1")
 shift
-for tool in wine wineboot wineserver Xvfb timeout; do
+for tool in wine wineboot wineserver timeout; do
   command -v "$tool" >/dev/null || {
-    echo "$me: $tool is missing (scripts/install-windows-deps installs Wine and Xvfb)" >&2
+    echo "$me: $tool is missing (scripts/install-deps windows installs Wine)" >&2
     exit 2
   }
 done
@@ -32,36 +36,16 @@ export WINEPREFIX=$root/prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 export HOME=$root/home XDG_DATA_HOME=$root/home/.local/share XDG_CONFIG_HOME=$root/home/.config
 export XDG_CACHE_HOME=$root/home/.cache
-unset WAYLAND_DISPLAY
 mkdir -p "$HOME"
 
-xvfb=
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
   rm -rf "$root"
 }
 trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
-
-# Xvfb picks a free display and writes its number once it accepts clients;
-# if it fails first, the read sees the pipe close.
-mkfifo "$root/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$root/displayfd" 2>"$root/xvfb.log" &
-xvfb=$!
-display=
-read -r -t 60 display <"$root/displayfd" || true
-if [ -z "$display" ]; then
-  cat "$root/xvfb.log" >&2
-  echo "$me: Xvfb did not start" >&2
-  exit 2
-fi
-export DISPLAY=:$display
 
 if ! wineboot -i >"$root/wineboot.log" 2>&1; then
   cat "$root/wineboot.log" >&2

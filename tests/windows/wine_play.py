@@ -73,12 +73,7 @@ class Display(play.Desktop):
     own. The X plumbing (grabs, window places and sizes) is play.py's."""
 
     def __init__(self, workdir, dpi):
-        self.workdir = workdir
-        self.scale = dpi // 96
-        self.processes = []
-        self.display = None
-        width, height = SCREENS[dpi]
-        number = self.start_xvfb(width, height)
+        super().__init__(workdir, dpi // 96, SCREENS[dpi], window_manager=False)
 
         home = os.path.join(workdir, "home")
         stubs = os.path.join(workdir, "bin")
@@ -94,42 +89,12 @@ class Display(play.Desktop):
                if not name.startswith(("WINE", "XDG_", "WAYLAND_", "GDK_", "LC_"))}
         # HOME: Wine links the prefix's user folders into it and would leave
         # menu entries there. English message boxes, whatever the host's language.
-        env.update(DISPLAY=f":{number}", HOME=home, LANG="C.UTF-8", PATH=stubs + os.pathsep + env["PATH"],
+        env.update(DISPLAY=self.server.display, HOME=home, LANG="C.UTF-8", PATH=stubs + os.pathsep + env["PATH"],
                    WINEPREFIX=self.prefix, WINEDEBUG="-all",
                    # No host menu entries for the shortcuts, no offer to
                    # download Mono or Gecko while the prefix is made.
                    WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
         self.env = env
-        log(f"display :{number}, {width} x {height}, no window manager")
-        self.connect()
-
-    def connect(self):
-        """play.py's connection to the X server, without its window manager."""
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        c = ctypes
-        self.x11.XOpenDisplay.restype = c.c_void_p
-        self.x11.XOpenDisplay.argtypes = [c.c_char_p]
-        self.x11.XDefaultRootWindow.restype = c.c_ulong
-        self.x11.XDefaultRootWindow.argtypes = [c.c_void_p]
-        self.x11.XTranslateCoordinates.argtypes = [
-            c.c_void_p, c.c_ulong, c.c_ulong, c.c_int, c.c_int, c.POINTER(c.c_int), c.POINTER(c.c_int),
-            c.POINTER(c.c_ulong)]
-        self.x11.XGetGeometry.argtypes = [c.c_void_p, c.c_ulong, c.POINTER(c.c_ulong)] + \
-            [c.POINTER(c.c_int)] * 2 + [c.POINTER(c.c_uint)] * 4
-        self.x11.XCloseDisplay.argtypes = [c.c_void_p]
-        self.x11_errors = []
-        handler_type = c.CFUNCTYPE(c.c_int, c.c_void_p, c.c_void_p)
-        self.error_handler = handler_type(lambda display, event: self.x11_errors.append(event) or 0)
-        self.x11.XSetErrorHandler.argtypes = [handler_type]
-        self.x11.XSetErrorHandler.restype = c.c_void_p
-        self.x11.XSetErrorHandler(self.error_handler)
-        self.x11.XInternAtom.restype = c.c_ulong
-        self.x11.XInternAtom.argtypes = [c.c_void_p, c.c_char_p, c.c_int]
-        self.x11.XSendEvent.argtypes = [c.c_void_p, c.c_ulong, c.c_int, c.c_long, c.c_void_p]
-        self.x11.XFlush.argtypes = [c.c_void_p]
-        self.display = self.x11.XOpenDisplay(self.env["DISPLAY"].encode())
-        if not self.display:
-            raise Failure("cannot connect to the display")
 
     def request_close(self, window):
         """What a window manager's close button sends: a WM_DELETE_WINDOW
