@@ -277,7 +277,7 @@ def main():
         skip(f"no {options.windows_build}/gridmoor.exe (`make windows` builds it)")
     for tool in ("wine", "wineboot", "wineserver"):
         if not shutil.which(tool):
-            skip(f"no {tool} on PATH (scripts/install-windows-deps installs Wine)")
+            skip(f"no {tool} on PATH (scripts/install-deps windows installs Wine)")
     # The floor beside the game, both up to date.
     subprocess.run(["cmake", "--build", windows_build, f"-j{os.cpu_count() or 1}", "--target", "benchmarks"],
                    check=True, stdout=subprocess.DEVNULL)

@@ -436,7 +436,7 @@ def main():
     missing = [tool for tool in ("wine", "wineboot", "wineserver", "winepath", "Xvfb", "xdotool", "xwd")
                if not shutil.which(tool)]
     if missing:
-        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-windows-deps")
+        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-deps windows")
     setup = os.path.abspath(args.setup)
     source_dir = os.path.abspath(args.source)
     if not os.path.isfile(setup):
