@@ -8,8 +8,9 @@ on a new display and exits with the command's status:
     virtual_display.py [--screen WxH] [--scale N] [--window-manager] -- COMMAND [ARGUMENT...]
 
 As a module: VirtualDisplay(scale, screen, window_manager), whose env() is
-the environment of a program started on it. A script that must always run
-on a display of its own asks own_display_env() whether it already does.
+the environment of a program started on it. A shell script that must always
+run on a display of its own runs itself again under this program unless
+GRIDMOOR_VIRTUAL_DISPLAY names the DISPLAY it was given.
 
 Only the standard library: the benchmarks run on Debian's python3 alone.
 """
@@ -115,14 +116,7 @@ class VirtualDisplay:
 
     def stop(self):
         """The window manager, then the server; the clients left go with it."""
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=30)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        end_processes(self.processes)
         self.processes = []
         shutil.rmtree(self.workdir, ignore_errors=True)
 
@@ -133,10 +127,17 @@ class VirtualDisplay:
         self.stop()
 
 
-def own_display_env(env=None):
-    """Whether env (by default this process's) is that of a display started here."""
-    env = os.environ if env is None else env
-    return bool(env.get("DISPLAY")) and env.get(MARK) == env.get("DISPLAY")
+def end_processes(processes):
+    """Ends the processes still running, the last started first: each is asked
+    to end, and killed if it has not within a generous deadline."""
+    for process in reversed(processes):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
 
 
 class Interrupted(Exception):

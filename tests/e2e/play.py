@@ -43,7 +43,7 @@ import zlib
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from virtual_display import DisplayError, VirtualDisplay  # noqa: E402
+from virtual_display import DisplayError, VirtualDisplay, end_processes  # noqa: E402
 
 DEADLINE = 20.0  # seconds for any one effect; generous for a loaded machine
 SCREENS = {1: (800, 600), 2: (2560, 1600)}  # device pixels of the display at each scale
@@ -354,13 +354,7 @@ class Desktop:
         if self.display:
             self.x11.XCloseDisplay(self.display)
             self.display = None
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end_processes(self.processes)
         self.server.stop()
 
 
