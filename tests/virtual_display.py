@@ -10,7 +10,7 @@ on a new display and exits with the command's status:
 As a module: VirtualDisplay(scale, screen, window_manager), whose env() is
 the environment of a program started on it. A shell script that must always
 run on a display of its own runs itself again under this program unless
-GRIDMOOR_VIRTUAL_DISPLAY names the DISPLAY it was given.
+GRIDMOOR_DISPLAY_STARTER is its parent's process id.
 
 Only the standard library: the benchmarks run on Debian's python3 alone.
 """
@@ -29,9 +29,10 @@ import time
 SCREENS = {1: (1280, 1024), 2: (2560, 1600)}
 # Generous: on a loaded machine the server and openbox start slowly.
 START_DEADLINE = 60.0
-# Names the display a program was started on here, so a script can tell a
-# display of its own from the one it was started from.
-MARK = "GRIDMOOR_VIRTUAL_DISPLAY"
+# The process that started the display, so that a script can tell a display
+# started for it (its parent's) from one it inherited, such as that of a
+# ctest run which is itself on a display started here.
+STARTER = "GRIDMOOR_DISPLAY_STARTER"
 
 
 class DisplayError(Exception):
@@ -106,7 +107,7 @@ class VirtualDisplay:
         display: X, not a Wayland desktop the caller may have come from."""
         env = dict(os.environ if base is None else base)
         env.pop("WAYLAND_DISPLAY", None)
-        env.update({"DISPLAY": self.display, "GDK_BACKEND": "x11", MARK: self.display})
+        env.update({"DISPLAY": self.display, "GDK_BACKEND": "x11", STARTER: str(os.getpid())})
         if self.scale is not None:
             env["GDK_SCALE"] = str(self.scale)
             env.pop("GDK_DPI_SCALE", None)

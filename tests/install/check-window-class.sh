@@ -9,7 +9,7 @@
 set -euo pipefail
 game=$1 source=$2
 # The display: this script again, run by the tests' display starter.
-if [ -z "${DISPLAY:-}" ] || [ "${GRIDMOOR_VIRTUAL_DISPLAY:-}" != "$DISPLAY" ]; then
+if [ "${GRIDMOOR_DISPLAY_STARTER:-}" != "$PPID" ]; then
   exec "$(dirname "$0")/../virtual_display.py" -- "$0" "$@"
 fi
 . "$(dirname "$0")/common.sh"

@@ -16,7 +16,7 @@ if [ $# -lt 1 ]; then
 fi
 [ -f "$1" ] || { echo "$me: no program at $1" >&2; exit 2; }
 # The display: this script again, run by the tests' display starter.
-if [ -z "${DISPLAY:-}" ] || [ "${GRIDMOOR_VIRTUAL_DISPLAY:-}" != "$DISPLAY" ]; then
+if [ "${GRIDMOOR_DISPLAY_STARTER:-}" != "$PPID" ]; then
   exec "$(dirname "$0")/../virtual_display.py" --screen 1280x1024 -- "$0" "$@"
 fi
 program=$(realpath "$1")
