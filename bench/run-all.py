@@ -125,7 +125,7 @@ class Bench:
             server.stop()
         for name, runs in samples.items():
             self.results[f"startup_{name}{suffix}"] = {
-                key: statistics.median(r[key] for r in runs) for key in ("map_ms", "paint_ms")}
+                key: statistics.median(r[key] for r in runs) for key in ("map_ms", "paint_ms", "minor_faults")}
             self.results[f"startup_{name}{suffix}"]["launches"] = len(runs)
 
     def memory(self, rounds):
@@ -279,6 +279,11 @@ def table(r):
             met(ratio <= goal))
         row("  of which: launch to window mapped", f"{g['map_ms']:.1f} ms", f"{f['map_ms']:.1f} ms",
             f"{g['map_ms'] / f['map_ms']:.2f} x", "", "")
+        # Each fresh page costs a trap into the system: 10 to 40 us here.
+        extra = g["minor_faults"] - f["minor_faults"]
+        row("  fresh pages (minor faults) from launch to first complete paint",
+            f"{g['minor_faults']:,.0f}", f"{f['minor_faults']:,.0f}", f"{extra:+,.0f}",
+            "<= floor + 3,000" if scale == 2 else "", met(extra <= 3000) if scale == 2 else "")
 
     for suffix, scale in (("", 1), ("_2x", 2)):
         if f"idle_game{suffix}" not in r:
