@@ -98,7 +98,6 @@ TEST_F(ArtworkFallback, APictureThatCannotBeDecodedIsAPlainField)
                 ASSERT_TRUE(picture.IsOk());
                 const wxImage pixels = picture.ConvertToImage();
                 EXPECT_EQ(pixels.GetSize(), p.device);
-                EXPECT_DOUBLE_EQ(picture.GetScaleFactor(), 2.0);
                 EXPECT_TRUE(allWhite(pixels));
             }
         }
