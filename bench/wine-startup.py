@@ -46,9 +46,6 @@ run_all = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(run_all)
 VirtualDisplay, parse_pairs, progress = run_all.VirtualDisplay, run_all.parse_pairs, run_all.progress
 
-# The game's time box in design pixels (clockPlace in game/FrameDrawState.cpp):
-# the only place its picture changes while nobody touches it.
-CLOCK_BOX = (445, 366, 150, 62)
 # Wine's own steps (a prefix, a cold first start) take seconds on an idle
 # machine; allow for a loaded one.
 WINE_DEADLINE = 300
@@ -66,6 +63,18 @@ def run(command, env, timeout=WINE_DEADLINE):
             sys.stderr.write(err.read())
             raise SystemExit(f"wine-startup: {' '.join(command)} failed ({done.returncode})")
         return out.read()
+
+
+def clock_box(build):
+    """The game's time box in design pixels, as the tree that built it lays
+    it out (art/ScreenLayout.h): the only place its picture changes while
+    nobody touches it."""
+    path = os.path.join(build, "screen-layout.json")
+    try:
+        with open(path) as layout:
+            return tuple(json.load(layout)["timeBox"])
+    except (OSError, ValueError, KeyError) as error:
+        raise SystemExit(f"wine-startup: cannot read the time box from {path}: {error}")
 
 
 def skip(why):
@@ -161,6 +170,7 @@ class WineBench:
         self.watcher = os.path.join(build, "bench", "first_paint")
         self.game = os.path.join(windows_build, "gridmoor.exe")
         self.floor = os.path.join(windows_build, "bench", "floor_startup.exe")
+        self.clock_box = clock_box(windows_build)
         if not os.access(self.watcher, os.X_OK):
             raise SystemExit(f"wine-startup: {self.watcher} is missing; build the benchmarks target first")
         self.scratch = tempfile.mkdtemp(prefix="gridmoor-wine-bench-")
@@ -183,7 +193,7 @@ class WineBench:
         pictures = [read_ppm(path) for path in paths]
         if not pictures:
             raise SystemExit("wine-startup: the game's window never settled")
-        box = tuple(v * scale for v in CLOCK_BOX)
+        box = tuple(v * scale for v in self.clock_box)
         kept = []
         for path, picture in zip(paths, pictures):
             if not differences_outside(box, picture, pictures[-1]):
@@ -278,7 +288,7 @@ def main():
     for tool in ("wine", "wineboot", "wineserver"):
         if not shutil.which(tool):
             skip(f"no {tool} on PATH (scripts/install-deps windows installs Wine)")
-    # The floor beside the game, both up to date.
+    # The floor beside the game, both up to date, and the game's layout.
     subprocess.run(["cmake", "--build", windows_build, f"-j{os.cpu_count() or 1}", "--target", "benchmarks"],
                    check=True, stdout=subprocess.DEVNULL)
 

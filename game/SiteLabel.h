@@ -12,11 +12,14 @@
 #include <functional>
 #include <memory>
 
+#include "ScreenLayout.h"
+
 class wxGraphicsContext;
 class wxImage;
 
-// The label's box in logical pixels: x 501 to 622, y 80 to 87.
-constexpr int siteLabelLeft = 501, siteLabelTop = 80, siteLabelWidth = 122, siteLabelHeight = 8;
+// The label's box in logical pixels.
+constexpr int siteLabelLeft = screenLayout::siteLabel.x, siteLabelTop = screenLayout::siteLabel.y,
+              siteLabelWidth = screenLayout::siteLabel.width, siteLabelHeight = screenLayout::siteLabel.height;
 
 // This build's label (the build has checked that it fits its box).
 wxString siteLabelText();

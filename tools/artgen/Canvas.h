@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenLayout.h"
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
 
@@ -30,6 +32,12 @@ struct Box {
     int height() const { return y1 - y0 + 1; }
     bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
+
+// The pixels a place of the screen's layout covers.
+constexpr Box boxOf(const screenLayout::Place& p)
+{
+    return Box{p.x, p.y, p.x + p.width - 1, p.y + p.height - 1};
+}
 
 // A transparent RGBA sheet that a wxGraphicsContext draws on. Anti-aliased
 // coverage is snapped to 16 levels when it is laid onto a canvas, which keeps
