@@ -12,7 +12,7 @@ FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScal
                                ImageContextMaker labelContexts)
     : artwork(frame, scale), shown(Scene::of(frame)), desktopFontScaling(fontScaling),
       reuseWork(composition == Composition::reuseWork),
-      labelContexts(labelContexts ? std::move(labelContexts) : ImageContextMaker(toolkitImageContext)),
+      labelContexts(labelContexts ? std::move(labelContexts) : ImageContextMaker(outlineText::toolkitContext)),
       styles(makeTextStyles(scale, fontScaling, reuseWork))
 {
     for (TextStamps& style : styles)

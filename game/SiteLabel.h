@@ -9,13 +9,8 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
-#include <functional>
-#include <memory>
-
+#include "OutlineText.h"
 #include "ScreenLayout.h"
-
-class wxGraphicsContext;
-class wxImage;
 
 // The label's box in logical pixels.
 constexpr int siteLabelLeft = screenLayout::siteLabel.x, siteLabelTop = screenLayout::siteLabel.y,
@@ -34,10 +29,10 @@ wxString siteLabelText();
 // nothing, since it is called while painting.
 wxBitmap siteLabelPicture(const wxString& text, double scale);
 
-// What draws the outline type on an image: the toolkit's graphics context,
-// or for a test one that fails to come, or that draws nowhere.
-using ImageContextMaker = std::function<std::unique_ptr<wxGraphicsContext>(wxImage&)>;
-std::unique_ptr<wxGraphicsContext> toolkitImageContext(wxImage& image);
+// What draws the outline type on an image: the toolkit's graphics context
+// (outlineText::toolkitContext), or for a test one that fails to come, or
+// that draws nowhere.
+using ImageContextMaker = outlineText::ContextMaker;
 wxBitmap siteLabelPicture(const wxString& text, double scale, const ImageContextMaker& makeContext);
 
 #endif
