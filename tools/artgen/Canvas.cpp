@@ -1,8 +1,9 @@
 #include "Canvas.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "OutlineText.h"
 
 void fail(const std::string& what)
 {

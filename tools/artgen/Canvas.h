@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "OutlineText.h"
 #include "ScreenLayout.h"
 
 struct Rgb {
