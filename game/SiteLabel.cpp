@@ -29,7 +29,8 @@ static_assert(pixelFont::minimumWidth(gridmoorSiteLabel, letterGap) >= 0,
               "no glyph for");
 static_assert(pixelFont::spanningWordSpace(gridmoorSiteLabel, siteLabelWidth, letterGap) >= 0,
               "SiteUrl's host is too long for the visit-site label's box: set in the label's pixel face, "
-              "\"Visit <host>!\" must fit 122 pixels. Configure with a shorter host (cmake -DSiteUrl=...)");
+              "\"Visit <host>!\" must fit the width of its box (siteLabel in art/ScreenLayout.h). Configure with a "
+              "shorter host (cmake -DSiteUrl=...)");
 
 wxImage whiteImage(int width, int height)
 {
