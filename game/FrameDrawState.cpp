@@ -6,6 +6,7 @@
 
 #include <wx/graphics.h>
 
+#include "DesignSize.h"
 #include "SudokuFrame.h"
 
 FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScaling, Composition composition,
@@ -31,7 +32,7 @@ void FrameDrawState::composed()
 wxBitmap& FrameDrawState::canvas()
 {
     if (!reuseWork || !kept.IsOk())
-        kept.CreateWithDIPSize(wxSize(640, 480), scale(), 24);
+        kept.CreateWithDIPSize(designWindowSize, scale(), 24);
     return kept;
 }
 

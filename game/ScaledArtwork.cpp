@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "Artwork.h"
+#include "DesignSize.h"
 #include "Platform.h"
 #include "SudokuFrame.h"
 #include "XpmDecode.h"
@@ -66,7 +67,7 @@ wxSize designSizeOf(ScaledArtwork::Picture which)
 {
     const bool caption = which == ScaledArtwork::Picture::easyCaption ||
                          which == ScaledArtwork::Picture::mediumCaption || which == ScaledArtwork::Picture::hardCaption;
-    return caption ? wxSize(110, 17) : wxSize(640, 480);
+    return caption ? captionSize : designWindowSize;
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #include "SudokuCanvas.h"
 
+#include "DesignSize.h"
 #include "Platform.h"
 #include "SudokuFrame.h"
 
 #include <wx/event.h>
 
 SudokuCanvas::SudokuCanvas(SudokuFrame* frame)
-    : wxWindow(frame, wxID_ANY, wxPoint(0, 0), frame->FromDIP(wxSize(640, 480)), wxWANTS_CHARS | wxBORDER_NONE),
+    : wxWindow(frame, wxID_ANY, wxPoint(0, 0), frame->FromDIP(designWindowSize), wxWANTS_CHARS | wxBORDER_NONE),
       frame(frame)
 {
     // Every paint covers what it repaints; nothing needs erasing first.

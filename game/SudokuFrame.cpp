@@ -9,6 +9,7 @@
 
 #include "Artwork.h"
 #include "BesideWork.h"
+#include "DesignSize.h"
 #include "FrameDrawState.h"
 #include "Platform.h"
 #include "ScaledArtwork.h"
@@ -95,7 +96,7 @@ void SudokuFrame::CreateGUIControls()
     SetSize(wxRect(FromDIP(wxPoint(8, 8)), FromDIP(wxSize(645, 510))));
     // The outer size above leaves a client area that depends on the window
     // decorations; the picture is exactly 640 x 480, so pin the client area.
-    SetClientSize(FromDIP(wxSize(640, 480)));
+    SetClientSize(FromDIP(designWindowSize));
     Centre(wxBOTH);
     Bind(wxEVT_SIZE, &SudokuFrame::recentreOnceDecorated, this);
     // The canvas covers every pixel; nothing needs erasing first.
@@ -114,12 +115,12 @@ void SudokuFrame::CreateGUIControls()
     // which would take most of the start-up time. The paused screen and the
     // help page wait until they are first shown.
     if (designScale) {
-        const wxSize caption(110, 17);
-        easyLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(easy_level_xpm); }, caption, 1.0);
-        mediumLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(medium_level_xpm); }, caption, 1.0);
-        hardLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(hard_level_xpm); }, caption, 1.0);
+
+        easyLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(easy_level_xpm); }, captionSize, 1.0);
+        mediumLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(medium_level_xpm); }, captionSize, 1.0);
+        hardLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(hard_level_xpm); }, captionSize, 1.0);
         bgBitmap =
-            madeOrFallback([&background] { return bitmapFromImage(background.get(), 1.0); }, wxSize(640, 480), 1.0);
+            madeOrFallback([&background] { return bitmapFromImage(background.get(), 1.0); }, designWindowSize, 1.0);
     }
     // Made now, so that on a 2x screen its artwork decodes beside the rest
     // of start-up.
@@ -155,9 +156,9 @@ void SudokuFrame::scaleChanged(wxDPIChangedEvent& WXUNUSED(event))
     // linearly scaled outer size afterwards, over the client size set here.
     drawState.reset();
     // Where windows are sized in device pixels, the picture's size changed.
-    SetClientSize(FromDIP(wxSize(640, 480)));
+    SetClientSize(FromDIP(designWindowSize));
     if (canvasWindow) {
-        canvasWindow->SetSize(FromDIP(wxSize(640, 480)));
+        canvasWindow->SetSize(FromDIP(designWindowSize));
         canvasWindow->Refresh(false);
     }
 }

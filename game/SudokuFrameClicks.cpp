@@ -5,6 +5,7 @@
 #include "SudokuFrame.h"
 
 #include "Artwork.h"
+#include "DesignSize.h"
 #include "FrameDrawState.h"
 #include "Platform.h"
 #include "ScaledArtwork.h"
@@ -20,7 +21,7 @@ void SudokuFrame::loadScreenPictures()
         return;
     const auto load = [](wxBitmap& bitmap, const char* const* xpm) {
         if (!bitmap.IsOk())
-            bitmap = madeOrFallback([xpm] { return decodeXpmBitmap(xpm, prepareFreshPages); }, wxSize(640, 480), 1.0);
+            bitmap = madeOrFallback([xpm] { return decodeXpmBitmap(xpm, prepareFreshPages); }, designWindowSize, 1.0);
     };
     if (isPaused)
         load(pausedBgBitmap, paused_bg_xpm);

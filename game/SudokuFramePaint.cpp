@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/region.h>
 
+#include "DesignSize.h"
 #include "FrameDrawState.h"
 #include "Platform.h"
 
@@ -20,7 +21,7 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
     wxRegion damaged = designRegion(*canvasWindow, canvasWindow->GetUpdateRegion());
     if (ensureDrawState()) {
         // A new scale or text size: everything is drawn anew.
-        damaged = wxRegion(0, 0, 640, 480);
+        damaged = wxRegion(wxRect(designWindowSize));
         canvasWindow->Refresh(false);
     }
     wxMemoryDC memoryDC;
@@ -68,7 +69,7 @@ void SudokuFrame::refreshChanges()
 wxBitmap SudokuFrame::composePicture(wxMemoryDC& dc)
 {
     ensureDrawState();
-    return composeRegion(dc, wxRegion(0, 0, 640, 480));
+    return composeRegion(dc, wxRegion(wxRect(designWindowSize)));
 }
 
 wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
