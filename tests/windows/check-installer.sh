@@ -32,7 +32,7 @@ setup=$1
 exe=${2:-gridmoor.exe}
 [ -f "$setup" ] || { echo "$me: no setup at $setup" >&2; exit 2; }
 setup=$(realpath "$setup")
-for tool in wine wineboot wineserver winepath timeout; do
+for tool in wine wineboot wineserver winepath timeout python3; do
   command -v "$tool" >/dev/null || { echo "$me: $tool is missing (scripts/install-windows-deps installs Wine)" >&2; exit 2; }
 done
 
@@ -41,17 +41,17 @@ uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Gridmoor'
 # Generous: a first Wine start in a new prefix takes 8 to 15 s on its own.
 deadline=120
 
+here=$(dirname "$(realpath "$0")")
 root=$(mktemp -d "${TMPDIR:-/tmp}/gridmoor-wine.XXXXXX")
-export WINEPREFIX=$root/prefix WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko install prompts; no menu entries or icons in the host's
-# desktop (winemenubuilder would mirror the Start-menu shortcut there).
-export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-export HOME=$root/home XDG_DATA_HOME=$root/home/.local/share XDG_CONFIG_HOME=$root/home/.config
-export XDG_CACHE_HOME=$root/home/.cache
+# The prefix, and HOME and the XDG folders in it, as every Wine run of ours
+# (wine_prefix.py): no menu entries or icons in the host's desktop
+# (winemenubuilder would mirror the Start-menu shortcut there).
+environment=$(python3 "$here/wine_prefix.py" environment "$root") || { rm -rf "$root"; exit 2; }
+eval "$environment"
 # Wine's server keeps its socket folder in TMPDIR.
 export TMPDIR=$root/tmp
-unset DISPLAY WAYLAND_DISPLAY
-mkdir -p "$HOME" "$TMPDIR"
+unset DISPLAY
+mkdir -p "$TMPDIR"
 
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
@@ -102,8 +102,8 @@ snapshot() {
 }
 
 echo "$me: making a Wine prefix in $WINEPREFIX"
-timeout $deadline wineboot -i >/dev/null 2>&1 || fail "wineboot -i did not set up the prefix"
-# One server for the rest of the run (until cleanup's -k), once wineboot's
+timeout $deadline python3 "$here/wine_prefix.py" make >/dev/null || fail "could not make the Wine prefix"
+# One server for the rest of the run (until cleanup's -k), once the set-up's
 # has gone: each wine command then starts faster.
 wineserver -w
 wineserver -p || fail "cannot start a persistent wineserver"

@@ -1,39 +1,60 @@
 #!/usr/bin/env bash
 # Runs a test program built for Windows under Wine and exits with its status:
 #
-#   tests/windows/run-under-wine.sh PROGRAM.exe [ARGUMENTS...]
+#   tests/windows/run-under-wine.sh [--dpi 96|192] [--templates FOLDER] [--deadline SECONDS]
+#                                   PROGRAM.exe [ARGUMENTS...]
 #
-# The program gets a Wine prefix of its own and a virtual display of its own
-# (Xvfb, 1280 x 1024 at 96 DPI), so runs side by side never share a
-# wineserver or a screen. Everything made here goes on exit, whatever the
-# outcome: the prefix's processes, the display and the folder.
+# The program gets a Wine prefix of its own at the DPI asked for (96 by
+# default), made by wine_prefix.py (a copy of the one kept in FOLDER, when
+# given), and a virtual display of its own (Xvfb, 1280 x 1024, or 2560 x
+# 1600 at 192 DPI), so runs side by side never share a wineserver or a
+# screen. Everything made here goes on exit, whatever the outcome: the
+# prefix's processes, the display and the folder. A program still running
+# after the deadline (1740 s unless told) is stopped.
 set -euo pipefail
 
 me=run-under-wine
-if [ $# -lt 1 ]; then
-  echo "usage: $0 PROGRAM.exe [ARGUMENTS...]" >&2
+usage() {
+  echo "usage: $0 [--dpi 96|192] [--templates FOLDER] [--deadline SECONDS] PROGRAM.exe [ARGUMENTS...]" >&2
   exit 2
-fi
+}
+here=$(dirname "$(realpath "$0")")
+dpi=96
+templates=
+# Below ctest's own limit, so that a hung program still gets cleaned up here.
+deadline=1740
+while [ $# -gt 0 ]; do
+  case $1 in
+    --dpi) [ $# -ge 2 ] || usage; dpi=$2; shift 2 ;;
+    --templates) [ $# -ge 2 ] || usage; templates=$(realpath -m "$2"); shift 2 ;;
+    --deadline) [ $# -ge 2 ] || usage; deadline=$2; shift 2 ;;
+    --) shift; break ;;
+    -*) usage ;;
+    *) break ;;
+  esac
+done
+case $dpi in
+  96) screen=1280x1024x24 ;;
+  192) screen=2560x1600x24 ;;
+  *) usage ;;
+esac
+[ $# -ge 1 ] || usage
 [ -f "$1" ] || { echo "$me: no program at $1" >&2; exit 2; }
 program=$(realpath "$1")
 shift
-for tool in wine wineboot wineserver Xvfb timeout; do
+for tool in wine wineboot wineserver Xvfb timeout python3; do
   command -v "$tool" >/dev/null || {
     echo "$me: $tool is missing (scripts/install-windows-deps installs Wine and Xvfb)" >&2
     exit 2
   }
 done
-# Below ctest's own limit, so that a hung program still gets cleaned up here.
-deadline=${GRIDMOOR_WINE_DEADLINE:-1740}
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/gridmoor-wine-tests.XXXXXX")
-export WINEPREFIX=$root/prefix WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko prompts, and nothing mirrored into the host's menus.
-export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-export HOME=$root/home XDG_DATA_HOME=$root/home/.local/share XDG_CONFIG_HOME=$root/home/.config
-export XDG_CACHE_HOME=$root/home/.cache
-unset WAYLAND_DISPLAY
-mkdir -p "$HOME"
+environment=$(python3 "$here/wine_prefix.py" environment "$root") || {
+  rm -rf "$root"
+  exit 2
+}
+eval "$environment"
 
 xvfb=
 cleanup() {
@@ -52,7 +73,7 @@ trap 'exit 130' INT
 # Xvfb picks a free display and writes its number once it accepts clients;
 # if it fails first, the read sees the pipe close.
 mkfifo "$root/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$root/displayfd" 2>"$root/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 $screen -nolisten tcp -noreset 3>"$root/displayfd" 2>"$root/xvfb.log" &
 xvfb=$!
 display=
 read -r -t 60 display <"$root/displayfd" || true
@@ -63,15 +84,8 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=:$display
 
-if ! wineboot -i >"$root/wineboot.log" 2>&1; then
-  cat "$root/wineboot.log" >&2
-  echo "$me: wineboot could not make the prefix" >&2
-  exit 2
-fi
-# A new prefix is at 96 DPI already; say so, since the tests' pictures
-# depend on it.
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1 || {
-  echo "$me: could not set the prefix's DPI" >&2
+python3 "$here/wine_prefix.py" make --dpi "$dpi" ${templates:+--templates "$templates"} || {
+  echo "$me: could not make the Wine prefix" >&2
   exit 2
 }
 

@@ -2,11 +2,13 @@
 """Installs the Windows game under Wine, plays it with real input, uninstalls it.
 
 Usage: wine_play.py --setup SETUP_EXE --source SOURCE_DIR --site-url URL [--dpi 96|192] [--shots DIR]
+                   [--templates DIR]
 
-Everything runs in a Wine prefix of its own in a temporary folder, on an X
-display of its own (Xvfb) with no window manager: Wine then draws no frame,
-and the game's X window is exactly its client area. At 192 DPI the prefix
-is told so before any program starts, on a 2560 x 1600 screen.
+Everything runs in a Wine prefix of its own in a temporary folder (made by
+wine_prefix.py, copied from the one kept in the templates folder if given),
+on an X display of its own (Xvfb) with no window manager: Wine then draws no
+frame, and the game's X window is exactly its client area. At 192 DPI the
+prefix is told so before any program starts, on a 2560 x 1600 screen.
 
 The setup is run silently for the current user; the installed game is
 started from where the installer put it, and driven with xdotool: real
@@ -37,6 +39,7 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import play  # noqa: E402
+import wine_prefix  # noqa: E402
 from play import NEUTRAL, Failure, cell_rect, dark, log, site_urls, wait_until  # noqa: E402
 
 SCREENS = {96: (1024, 768), 192: (2560, 1600)}  # device pixels of the display at each DPI
@@ -80,26 +83,17 @@ class Display(play.Desktop):
         width, height = SCREENS[dpi]
         number = self.start_xvfb(width, height)
 
-        home = os.path.join(workdir, "home")
         stubs = os.path.join(workdir, "bin")
-        os.makedirs(home)
         os.makedirs(stubs)
-        self.prefix = os.path.join(workdir, "prefix")
         self.urls_file = os.path.join(workdir, "opened-urls")
         stub = os.path.join(stubs, "xdg-open")
         with open(stub, "w") as out:
             out.write(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{self.urls_file}"\n')
         os.chmod(stub, 0o755)
-        env = {name: value for name, value in os.environ.items()
-               if not name.startswith(("WINE", "XDG_", "WAYLAND_", "GDK_", "LC_"))}
-        # HOME: Wine links the prefix's user folders into it and would leave
-        # menu entries there. English message boxes, whatever the host's language.
-        env.update(DISPLAY=f":{number}", HOME=home, LANG="C.UTF-8", PATH=stubs + os.pathsep + env["PATH"],
-                   WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                   # No host menu entries for the shortcuts, no offer to
-                   # download Mono or Gecko while the prefix is made.
-                   WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
+        env = wine_prefix.environment(workdir, display=f":{number}")
+        env["PATH"] = stubs + os.pathsep + env["PATH"]
         self.env = env
+        self.prefix = env["WINEPREFIX"]
         log(f"display :{number}, {width} x {height}, no window manager")
         self.connect()
 
@@ -185,19 +179,18 @@ class Display(play.Desktop):
         super().close()
 
 
-def make_prefix(display, dpi):
-    display.wine("wineboot", "-i")
+def make_prefix(display, dpi, templates=None):
+    """The prefix at dpi (copied from the one kept in templates, if given),
+    then Wine's browser set to the stub."""
+    try:
+        wine_prefix.make(display.env, dpi, templates)
+    except wine_prefix.Failure as failure:
+        raise Failure(str(failure)) from None
     # Only the stub: no other browser to fall back on if it fails.
     display.wine("wine", "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers", "/t", "REG_SZ",
                  "/d", "xdg-open", "/f")
-    if dpi != 96:
-        display.wine("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                     "/d", str(dpi), "/f")
     display.wait_for_prefix_to_settle()
-    value = display.registry_value(r"HKCU\Control Panel\Desktop", "LogPixels")
-    if dpi != 96 and (value is None or int(value, 0) != dpi):
-        raise Failure(f"LogPixels is {value} after setting it to {dpi}")
-    log(f"Wine prefix at {display.prefix}" + (f", {dpi} DPI" if dpi != 96 else ""))
+    log(f"Wine prefix at {display.prefix}, {dpi} DPI")
 
 
 # ---------------------------------------------------------------- installing
@@ -467,6 +460,7 @@ def main():
     parser.add_argument("--site-url", required=True, help="the SiteUrl the game was built with")
     parser.add_argument("--dpi", type=int, choices=sorted(SCREENS), default=96, help="the screen's DPI in Wine")
     parser.add_argument("--shots", help="save a PNG of the screen after every step here")
+    parser.add_argument("--templates", help="copy the Wine prefix from the one kept here (wine_prefix.py)")
     args = parser.parse_args()
     missing = [tool for tool in ("wine", "wineboot", "wineserver", "winepath", "Xvfb", "xdotool", "xwd")
                if not shutil.which(tool)]
@@ -498,7 +492,7 @@ def main():
 
     try:
         display = Display(workdir, args.dpi)
-        make_prefix(display, args.dpi)
+        make_prefix(display, args.dpi, args.templates)
         installation = Installation(display)
         installation.install(setup)
         game = WineGame(display, installation.exe, source_dir, shots_dir)

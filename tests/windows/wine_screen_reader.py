@@ -2,6 +2,7 @@
 """Reads the Windows game under Wine as a screen reader does.
 
 Usage: wine_screen_reader.py --game GRIDMOOR_EXE --client A11Y_CLIENT_EXE --source SOURCE_DIR [--dpi 96|192]
+                             [--templates DIR]
 
 Starts the built game in a Wine prefix of its own on a display of its own
 (wine_play.py's, at 96 or 192 DPI), waits until its window has settled,
@@ -35,6 +36,7 @@ def main():
     parser.add_argument("--client", required=True, help="the built a11y_client.exe")
     parser.add_argument("--source", required=True, help="the source tree, for the bank and the artwork")
     parser.add_argument("--dpi", type=int, choices=sorted(SCREENS), default=96, help="the screen's DPI in Wine")
+    parser.add_argument("--templates", help="copy the Wine prefix from the one kept here (wine_prefix.py)")
     args = parser.parse_args()
     missing = [tool for tool in ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwd") if not shutil.which(tool)]
     if missing:
@@ -48,7 +50,7 @@ def main():
     display = None
     try:
         display = Display(workdir, args.dpi)
-        make_prefix(display, args.dpi)
+        make_prefix(display, args.dpi, args.templates)
         game = WineGame(display, os.path.abspath(args.game), os.path.abspath(args.source), None)
         x, y = game.origin
         _, output = display.wine("wine", os.path.abspath(args.client), "--title", TITLE,
