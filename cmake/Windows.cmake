@@ -8,6 +8,7 @@ gridmoor_windows_packages(gridmoor)
 # The Windows program's own checks, run under Wine: `make test` runs them in
 # this tree once `make windows` has made the setup.
 enable_testing()
+include(WineTests)
 find_program(GRIDMOOR_PYTHON3 NAMES python3 NO_CMAKE_FIND_ROOT_PATH)
 set(setup ${CMAKE_BINARY_DIR}/gridmoor-${GRIDMOOR_WINDOWS_VERSION}-setup.exe)
 add_test(NAME WindowsSetupInstallsAndUninstallsCleanly
@@ -18,7 +19,8 @@ set_tests_properties(WindowsSetupInstallsAndUninstallsCleanly PROPERTIES TIMEOUT
 foreach(dpi 96 192)
   add_test(NAME PlayUnderWineAt${dpi}Dpi
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_play.py --setup ${setup}
-            --source ${PROJECT_SOURCE_DIR} --site-url ${SiteUrl} --dpi ${dpi})
+            --source ${PROJECT_SOURCE_DIR} --site-url ${SiteUrl} --dpi ${dpi}
+            --templates ${GRIDMOOR_WINE_TEMPLATES})
   set_tests_properties(PlayUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
 endforeach()
 
@@ -36,6 +38,6 @@ foreach(dpi 96 192)
   add_test(NAME ScreenReaderUnderWineAt${dpi}Dpi
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_screen_reader.py
             --game $<TARGET_FILE:gridmoor> --client $<TARGET_FILE:gridmoor_a11y_client>
-            --source ${PROJECT_SOURCE_DIR} --dpi ${dpi})
+            --source ${PROJECT_SOURCE_DIR} --dpi ${dpi} --templates ${GRIDMOOR_WINE_TEMPLATES})
   set_tests_properties(ScreenReaderUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
 endforeach()
