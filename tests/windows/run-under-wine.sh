@@ -42,7 +42,7 @@ esac
 [ -f "$1" ] || { echo "$me: no program at $1" >&2; exit 2; }
 program=$(realpath "$1")
 shift
-for tool in wine wineboot wineserver Xvfb timeout python3; do
+for tool in wine wineboot wineserver Xvfb xdotool timeout python3; do
   command -v "$tool" >/dev/null || {
     echo "$me: $tool is missing (scripts/install-windows-deps installs Wine and Xvfb)" >&2
     exit 2
@@ -83,6 +83,10 @@ if [ -z "$display" ]; then
   exit 2
 fi
 export DISPLAY=:$display
+# Xvfb starts the pointer mid-screen, where the test windows open; Wine takes
+# the place from the X server as its desktop comes up, whatever the program
+# has set by then.
+xdotool mousemove 0 0
 
 python3 "$here/wine_prefix.py" make --dpi "$dpi" ${templates:+--templates "$templates"} || {
   echo "$me: could not make the Wine prefix" >&2
