@@ -83,9 +83,10 @@ if [ -z "$display" ]; then
   exit 2
 fi
 export DISPLAY=:$display
-# Xvfb starts the pointer mid-screen, where the test windows open; Wine takes
-# the place from the X server as its desktop comes up, whatever the program
-# has set by then.
+# Xvfb starts the pointer mid-screen, where the test windows open. When the
+# prefix's desktop comes up with the program, the pointer is found there
+# again after the test main has moved it away, and a test window shows a
+# hover; from the corner it stays off them.
 xdotool mousemove 0 0
 
 python3 "$here/wine_prefix.py" make --dpi "$dpi" ${templates:+--templates "$templates"} || {
