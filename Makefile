@@ -133,7 +133,7 @@ lint: lint-deps
 	  sed '/ warnings generated\.$$/d'
 
 windows-deps:
-	@scripts/install-windows-deps
+	@scripts/install-deps windows
 
 windows-configure: windows-deps
 	@prefix=$$(scripts/build-wxmsw) && \

@@ -10,11 +10,6 @@
 #include <unordered_set>
 #include <vector>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 // Table entries are 0xRRGGBB; codes that no colour line defines hold this.
@@ -165,28 +160,9 @@ bool decodeOurs(const char* const* xpm, wxImage& image)
     return true;
 }
 
-// Fresh memory costs a trap into the system for each 4 KB page written, and
-// a full-window picture is 226 pages: one call makes them all at once, which
-// takes about a third less time. Kernels before 5.14 ignore the request.
-void prepareToWrite(unsigned char* first, std::size_t bytes)
-{
-#ifdef MADV_POPULATE_WRITE
-    // Whole pages only: the first and last may hold other data.
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t into = reinterpret_cast<std::uintptr_t>(first) % page;
-    unsigned char* start = into == 0 ? first : first + (page - into);
-    unsigned char* end = first + bytes - reinterpret_cast<std::uintptr_t>(first + bytes) % page;
-    if (end > start)
-        madvise(start, std::size_t(end - start), MADV_POPULATE_WRITE);
-#else
-    (void)first;
-    (void)bytes;
-#endif
-}
-
 // Only where the toolkit's native pixels are RGB bytes in that order, and only
 // for arrays without a mask (the toolkit makes the mask from an image).
-bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap)
+bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap, FreshPagesHint beforeWriting)
 {
     OurXpm ours;
     if (!ours.readColours(xpm) || ours.hasNone)
@@ -201,7 +177,8 @@ bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap)
         return false;
     auto* first = reinterpret_cast<unsigned char*>(pixels.GetPixels().m_ptr);
     const auto stride = std::size_t(pixels.GetRowStride());
-    prepareToWrite(first, stride * ours.height);
+    if (beforeWriting)
+        beforeWriting(first, stride * ours.height);
     return ours.writePixels(xpm, first, stride);
 }
 
@@ -215,10 +192,10 @@ wxImage decodeXpm(const char* const* xpm)
     return wxImage(xpm);
 }
 
-wxBitmap decodeXpmBitmap(const char* const* xpm)
+wxBitmap decodeXpmBitmap(const char* const* xpm, FreshPagesHint beforeWriting)
 {
     wxBitmap bitmap;
-    if (decodeOursInto(xpm, bitmap))
+    if (decodeOursInto(xpm, bitmap, beforeWriting))
         return bitmap;
     return wxBitmap(decodeXpm(xpm));
 }

@@ -1,6 +1,8 @@
 #ifndef GRIDMOOR_XPMDECODE_H
 #define GRIDMOOR_XPMDECODE_H
 
+#include <cstddef>
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
@@ -11,8 +13,12 @@
 // every array still reads correctly.
 wxImage decodeXpm(const char* const* xpm);
 
+// Called with a bitmap's pixel buffer before they are written, to prepare its
+// fresh pages.
+using FreshPagesHint = void (*)(unsigned char* first, std::size_t bytes);
+
 // The same picture as wxBitmap(decodeXpm(xpm)), written straight into the
 // bitmap's own pixels: a full-window image is then touched once, not twice.
-wxBitmap decodeXpmBitmap(const char* const* xpm);
+wxBitmap decodeXpmBitmap(const char* const* xpm, FreshPagesHint beforeWriting = nullptr);
 
 #endif

@@ -13,7 +13,8 @@
 //   first_paint --record DIRECTORY [--for SECONDS] [--quiet MS] [--scale N]
 //               -- PROGRAM [ARGS...]
 //
-// Prints one line of key=value pairs: map_ms, paint_ms, pid, and with
+// Prints one line of key=value pairs: map_ms, paint_ms, minor_faults (the
+// program's fresh pages from launch to its first complete paint), pid, and with
 // --settle pss_kib and rss_kib, with --idle cpu_ms and server_cpu_ms. With
 // --hold the program runs on until the watcher's input ends, so that a
 // caller can look at it (and at others) at a moment of its choosing.
@@ -39,8 +40,10 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -115,6 +118,21 @@ bool belongsToAnother(Display* display, Window window, pid_t pid)
 double msSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The minor page faults of the whole process so far: each is a page it
+// touched for the first time (or one the system had to map again).
+long minorFaults(int pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string line((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The name in parentheses may hold spaces; minflt is the eighth field
+    // after it.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string field;
+    for (int k = 0; k < 8 && fields >> field; ++k) {
+    }
+    return fields ? std::atol(field.c_str()) : -1;
 }
 
 long kibFromRollup(int pid, const char* key)
@@ -354,6 +372,7 @@ int main(int argc, char** argv)
     Window target = None;
     WindowReader* reader = nullptr;
     double mapMs = -1, paintMs = -1;
+    long faultsAtPaint = -1;
     const int fd = ConnectionNumber(display);
     // Recording: when the window last changed, and whether what it settled
     // on since has been written.
@@ -405,6 +424,7 @@ int main(int argc, char** argv)
                     unwritten = true;
                 } else if (reader->shows(options.references)) {
                     paintMs = msSince(start);
+                    faultsAtPaint = minorFaults(child);
                 }
             }
         } else if (event.type == damageEvent + XDamageNotify) {
@@ -415,6 +435,7 @@ int main(int argc, char** argv)
                 unwritten = true;
             } else if (notify->drawable == target && reader->shows(options.references)) {
                 paintMs = msSince(start);
+                faultsAtPaint = minorFaults(child);
             }
         }
     }
@@ -430,7 +451,7 @@ int main(int argc, char** argv)
         XCloseDisplay(display);
         return 0;
     }
-    std::printf("map_ms=%.1f paint_ms=%.1f pid=%d", mapMs, paintMs, int(child));
+    std::printf("map_ms=%.1f paint_ms=%.1f minor_faults=%ld pid=%d", mapMs, paintMs, faultsAtPaint, int(child));
     if (options.settleSeconds >= 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(options.settleSeconds));
         std::printf(" pss_kib=%ld rss_kib=%ld", kibFromRollup(child, "Pss:"), kibFromRollup(child, "Rss:"));

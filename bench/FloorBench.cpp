@@ -23,6 +23,7 @@
 #include "Artwork.h"
 #include "BenchBoards.h"
 #include "FrameDrawState.h"
+#include "ScreenLayout.h"
 #include "SudokuCell.h"
 #include "SudokuFrame.h"
 #include "XpmDecode.h"
@@ -155,7 +156,7 @@ public:
                   wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX),
           background(decodeXpm(proper_bg_xpm))
     {
-        SetClientSize(640, 480);
+        SetClientSize(screenLayout::windowWidth, screenLayout::windowHeight);
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &BackgroundFrame::onPaint, this);
     }
@@ -166,7 +167,7 @@ private:
         wxPaintDC paintDC(this);
         wxMemoryDC memoryDC;
         memoryDC.SelectObjectAsSource(background);
-        paintDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
+        paintDC.Blit(0, 0, screenLayout::windowWidth, screenLayout::windowHeight, &memoryDC, 0, 0, wxCOPY, false);
     }
 
     wxBitmap background;
@@ -260,7 +261,8 @@ void BM_ComposeRegion(benchmark::State& state)
     for (const int cell : {10, 40, 70})
         region.Union(
             wxRect(cellLookup[cell].x, cellLookup[cell].y, cellLookup[cell].width, cellLookup[cell].height).Inflate(2));
-    region.Union(wxRect(445, 366, 150, 62));
+    const screenLayout::Place& clock = screenLayout::timeBox;
+    region.Union(wxRect(clock.x, clock.y, clock.width, clock.height));
     {
         wxMemoryDC dc;
         frame->composePicture(dc);

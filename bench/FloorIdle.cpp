@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include "FloorColours.h"
+#include "ScreenLayout.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ public:
                   wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxCLOSE_BOX),
           timer(this)
     {
-        SetClientSize(640, 480);
-        picture.CreateWithDIPSize(wxSize(640, 480), GetContentScaleFactor(), 24);
+        const wxSize window(screenLayout::windowWidth, screenLayout::windowHeight);
+        SetClientSize(window);
+        picture.CreateWithDIPSize(window, GetContentScaleFactor(), 24);
         wxMemoryDC dc(picture);
         dc.SetBackground(wxBrush(colourOf(idleFloorRgb)));
         dc.Clear();
@@ -37,7 +39,7 @@ private:
     {
         wxPaintDC paintDC(this);
         wxMemoryDC memoryDC(picture);
-        paintDC.Blit(0, 0, 640, 480, &memoryDC, 0, 0, wxCOPY, false);
+        paintDC.Blit(0, 0, screenLayout::windowWidth, screenLayout::windowHeight, &memoryDC, 0, 0, wxCOPY, false);
     }
 
     wxBitmap picture;

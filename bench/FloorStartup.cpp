@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 
 #include "FloorColours.h"
+#include "ScreenLayout.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ public:
     {
         // In design pixels, as the game: on GTK the same 640 x 480, on
         // Windows device pixels, 1280 x 960 at 192 DPI.
-        SetClientSize(FromDIP(wxSize(640, 480)));
+        SetClientSize(FromDIP(wxSize(screenLayout::windowWidth, screenLayout::windowHeight)));
         SetBackgroundStyle(wxBG_STYLE_PAINT);
         Bind(wxEVT_PAINT, &FloorFrame::onPaint, this);
     }

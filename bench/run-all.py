@@ -4,7 +4,7 @@ measured side by side in one run, printed as one table of ratios.
 
     bench/run-all.py BUILD_DIR [--quick] [--markdown] [--json FILE]
 
-Every program runs on an Xvfb of the script's own, with no window manager.
+Every program runs on an Xvfb of its own, with no window manager.
 Start-up: the watcher (first_paint) launches the game and the empty floor
 frame in turn, interleaved, and times each from the launch to the moment its
 window shows its complete first picture. Memory: the two started side by
@@ -31,6 +31,12 @@ import sys
 import tempfile
 import time
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+# Each program on a display of its own with no window manager: at scale 2 a
+# 2560 x 1600 screen whose programs draw at 2x (GDK_SCALE), as on a 2x laptop.
+from virtual_display import DisplayError, VirtualDisplay  # noqa: E402
+
 STARTUP_FLOOR_RGB = "336699"  # bench/FloorColours.h
 IDLE_FLOOR_RGB = "996633"
 # What is read of each process's memory, from /proc/PID/smaps_rollup. Private
@@ -38,38 +44,6 @@ IDLE_FLOOR_RGB = "996633"
 # pixels and the pages of its own it wrote; PSS also shares out the libraries.
 MEMORY_FIELDS = {"pss_kib": "Pss:", "rss_kib": "Rss:", "private_dirty_kib": "Private_Dirty:",
                  "anonymous_kib": "Anonymous:"}
-
-
-class XServer:
-    """An Xvfb of our own; -displayfd picks a free display number. At scale 2
-    it is a 2560 x 1600 screen, and the programs started on it draw at 2x
-    (GDK_SCALE), as on a 2x laptop."""
-
-    def __init__(self, scale=1):
-        self.scale = scale
-        read_end, write_end = os.pipe()
-        screen = "1280x1024x24" if scale == 1 else "2560x1600x24"
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise SystemExit("run-all: Xvfb did not start")
-        self.display = ":" + number
-        self.pid = self.process.pid
-
-    def env(self):
-        env = dict(os.environ, DISPLAY=self.display, GDK_BACKEND="x11", GDK_SCALE=str(self.scale))
-        for name in ("WAYLAND_DISPLAY", "GDK_DPI_SCALE"):
-            env.pop(name, None)
-        return env
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
 
 
 def parse_pairs(line):
@@ -120,7 +94,7 @@ class Bench:
         folder = os.path.join(self.scratch, f"{scale}x")
         if not os.path.isdir(folder):
             os.makedirs(folder)
-            server = XServer(scale)
+            server = VirtualDisplay(scale)
             try:
                 run([self.bin("first_picture"), folder], env=server.env())
             finally:
@@ -129,7 +103,7 @@ class Bench:
                 for arg in ("--reference", os.path.join(folder, f"first-{n}.ppm"))]
 
     def startup(self, launches, scale=1):
-        server = XServer(scale)
+        server = VirtualDisplay(scale)
         suffix = "" if scale == 1 else f"_{scale}x"
         try:
             programs = {
@@ -151,7 +125,7 @@ class Bench:
             server.stop()
         for name, runs in samples.items():
             self.results[f"startup_{name}{suffix}"] = {
-                key: statistics.median(r[key] for r in runs) for key in ("map_ms", "paint_ms")}
+                key: statistics.median(r[key] for r in runs) for key in ("map_ms", "paint_ms", "minor_faults")}
             self.results[f"startup_{name}{suffix}"]["launches"] = len(runs)
 
     def memory(self, rounds):
@@ -159,7 +133,7 @@ class Bench:
         window covers the other), read at the same moment a second and a half
         after both have painted: what a process's proportional size counts of
         the libraries depends on who else maps them at that moment."""
-        servers = [XServer(), XServer()]
+        servers = [VirtualDisplay(), VirtualDisplay()]
         try:
             pairs = []
             # The first pair only warms the file caches.
@@ -198,7 +172,7 @@ class Bench:
         self.results["memory_rounds"] = rounds
 
     def idle(self, seconds, scale=1):
-        servers = [XServer(scale), XServer(scale)]
+        servers = [VirtualDisplay(scale), VirtualDisplay(scale)]
         suffix = "" if scale == 1 else f"_{scale}x"
         try:
             programs = [
@@ -227,7 +201,7 @@ class Bench:
                 server.stop()
 
     def benchmarks(self, repetitions):
-        server = XServer()
+        server = VirtualDisplay()
         try:
             progress("paint and decode benchmarks")
             out = run([self.bin("floor_benchmarks"), "--benchmark_format=json",
@@ -243,7 +217,7 @@ class Bench:
                     "cpu_us": to_us(b["cpu_time"], b["time_unit"])}
 
     def soak(self):
-        server = XServer()
+        server = VirtualDisplay()
         args = [self.bin("memory_soak")]
         if self.quick:
             args += ["--events", "10000", "--ticks", "720"]
@@ -305,6 +279,11 @@ def table(r):
             met(ratio <= goal))
         row("  of which: launch to window mapped", f"{g['map_ms']:.1f} ms", f"{f['map_ms']:.1f} ms",
             f"{g['map_ms'] / f['map_ms']:.2f} x", "", "")
+        # Each fresh page costs a trap into the system: 10 to 40 us here.
+        extra = g["minor_faults"] - f["minor_faults"]
+        row("  fresh pages (minor faults) from launch to first complete paint",
+            f"{g['minor_faults']:,.0f}", f"{f['minor_faults']:,.0f}", f"{extra:+,.0f}",
+            "<= floor + 3,000" if scale == 2 else "", met(extra <= 3000) if scale == 2 else "")
 
     for suffix, scale in (("", 1), ("_2x", 2)):
         if f"idle_game{suffix}" not in r:
@@ -403,6 +382,8 @@ def main():
         bench.benchmarks(3 if options.quick else 7)
         bench.soak()
         bench.banks()
+    except DisplayError as error:
+        raise SystemExit(f"run-all: {error}")
     finally:
         bench.cleanup()
     if options.json:

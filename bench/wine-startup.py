@@ -44,13 +44,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 _spec = importlib.util.spec_from_file_location("run_all", os.path.join(HERE, "run-all.py"))
 run_all = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(run_all)
-XServer, parse_pairs, progress = run_all.XServer, run_all.parse_pairs, run_all.progress
+VirtualDisplay, parse_pairs, progress = run_all.VirtualDisplay, run_all.parse_pairs, run_all.progress
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "windows"))
 import wine_prefix  # noqa: E402
 
-# The game's time box in design pixels (clockPlace in game/FrameDrawState.cpp):
-# the only place its picture changes while nobody touches it.
-CLOCK_BOX = (445, 366, 150, 62)
 # Wine's own steps (a prefix, a cold first start) take seconds on an idle
 # machine; allow for a loaded one.
 WINE_DEADLINE = 300
@@ -68,6 +65,18 @@ def run(command, env, timeout=WINE_DEADLINE):
             sys.stderr.write(err.read())
             raise SystemExit(f"wine-startup: {' '.join(command)} failed ({done.returncode})")
         return out.read()
+
+
+def clock_box(build):
+    """The game's time box in design pixels, as the tree that built it lays
+    it out (art/ScreenLayout.h): the only place its picture changes while
+    nobody touches it."""
+    path = os.path.join(build, "screen-layout.json")
+    try:
+        with open(path) as layout:
+            return tuple(json.load(layout)["timeBox"])
+    except (OSError, ValueError, KeyError) as error:
+        raise SystemExit(f"wine-startup: cannot read the time box from {path}: {error}")
 
 
 def skip(why):
@@ -152,6 +161,7 @@ class WineBench:
         self.watcher = os.path.join(build, "bench", "first_paint")
         self.game = os.path.join(windows_build, "gridmoor.exe")
         self.floor = os.path.join(windows_build, "bench", "floor_startup.exe")
+        self.clock_box = clock_box(windows_build)
         if not os.access(self.watcher, os.X_OK):
             raise SystemExit(f"wine-startup: {self.watcher} is missing; build the benchmarks target first")
         self.scratch = tempfile.mkdtemp(prefix="gridmoor-wine-bench-")
@@ -174,7 +184,7 @@ class WineBench:
         pictures = [read_ppm(path) for path in paths]
         if not pictures:
             raise SystemExit("wine-startup: the game's window never settled")
-        box = tuple(v * scale for v in CLOCK_BOX)
+        box = tuple(v * scale for v in self.clock_box)
         kept = []
         for path, picture in zip(paths, pictures):
             if not differences_outside(box, picture, pictures[-1]):
@@ -191,7 +201,7 @@ class WineBench:
 
     def startup(self, dpi, launches):
         scale = dpi // 96
-        server = XServer(scale)
+        server = VirtualDisplay(scale)
         prefix = None
         try:
             pointer_to_corner(server.display)
@@ -268,8 +278,8 @@ def main():
         skip(f"no {options.windows_build}/gridmoor.exe (`make windows` builds it)")
     for tool in ("wine", "wineboot", "wineserver"):
         if not shutil.which(tool):
-            skip(f"no {tool} on PATH (scripts/install-windows-deps installs Wine)")
-    # The floor beside the game, both up to date.
+            skip(f"no {tool} on PATH (scripts/install-deps windows installs Wine)")
+    # The floor beside the game, both up to date, and the game's layout.
     subprocess.run(["cmake", "--build", windows_build, f"-j{os.cpu_count() or 1}", "--target", "benchmarks"],
                    check=True, stdout=subprocess.DEVNULL)
 

@@ -10,8 +10,8 @@ include(GNUInstallDirs)
 set(GRIDMOOR_INSTALL_GAMESDIR games)
 set(GRIDMOOR_APP_ID example.gridmoor.Gridmoor)
 set(GRIDMOOR_ICON_SIZES 16 32 48 64 128 256)
-set(gridmoor_data ${CMAKE_SOURCE_DIR}/data)
-set(gridmoor_generated ${CMAKE_BINARY_DIR}/data)
+set(gridmoor_data ${PROJECT_SOURCE_DIR}/data)
+set(gridmoor_generated ${PROJECT_BINARY_DIR}/data)
 set(gridmoor_docdir ${CMAKE_INSTALL_DATADIR}/doc/gridmoor)
 
 # The manual page names the site this build's web links open. Roff would
@@ -22,7 +22,7 @@ configure_file(${gridmoor_data}/gridmoor.6.in ${gridmoor_generated}/gridmoor.6 @
 # The copyright file states the licence in full, taken from LICENSE in the
 # layout of a machine-readable Debian copyright file: each line indented, an
 # empty one written as ".".
-file(READ ${CMAKE_SOURCE_DIR}/LICENSE license)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
 string(FIND "${license}" "Permission is hereby granted" start)
 string(SUBSTRING "${license}" ${start} -1 license)
 string(STRIP "${license}" license)

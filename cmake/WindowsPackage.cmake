@@ -61,7 +61,7 @@ function(gridmoor_windows_packages target)
   find_program(GRIDMOOR_MAKENSIS makensis)
   if(NOT GRIDMOOR_MAKENSIS)
     set(GRIDMOOR_MAKENSIS ${CMAKE_COMMAND} -E false)
-    message(STATUS "makensis is missing (scripts/install-windows-deps installs it): windows-installer will fail")
+    message(STATUS "makensis is missing (scripts/install-deps windows installs it): windows-installer will fail")
   endif()
   add_custom_command(
     OUTPUT ${setup}

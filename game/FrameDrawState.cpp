@@ -12,8 +12,8 @@ FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScal
                                ImageContextMaker labelContexts)
     : artwork(frame, scale), shown(Scene::of(frame)), desktopFontScaling(fontScaling),
       reuseWork(composition == Composition::reuseWork),
-      labelContexts(labelContexts ? std::move(labelContexts) : ImageContextMaker(toolkitImageContext)),
-      styles(makeTextStyles(scale, fontScaling, reuseWork)), marks(styles[int(TextStyle::pencilMark)])
+      labelContexts(labelContexts ? std::move(labelContexts) : ImageContextMaker(outlineText::toolkitContext)),
+      styles(makeTextStyles(scale, fontScaling, reuseWork))
 {
     for (TextStamps& style : styles)
         style.holdStamps();

@@ -1,6 +1,7 @@
 #ifndef GRIDMOOR_FRAMEDRAWSTATE_H
 #define GRIDMOOR_FRAMEDRAWSTATE_H
 
+#include <utility>
 #include <vector>
 
 #include <wx/bitmap.h>
@@ -50,6 +51,10 @@ public:
     TextStamps& style(TextStyle which) { return styles[int(which)]; }
     MarkPatterns& markPatterns() { return marks; }
 
+    // True once, after the first paint of this state: then the window's
+    // icons are given in every size, for the task bar at this scale.
+    bool askIconsAfterPaint() { return !std::exchange(iconsAsked, true); }
+
     // Called after each composition: the first one draws its texts directly,
     // later ones through stamps.
     void composed();
@@ -69,6 +74,7 @@ private:
     wxBitmap veiledSiteLabelBitmap;
     bool siteLabelMade = false; // a label that fails is not tried again at every paint
     bool stampsHeld = true;
+    bool iconsAsked = false;
     std::vector<TextStamps> styles;
     MarkPatterns marks;
 };

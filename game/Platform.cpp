@@ -12,6 +12,10 @@
 #include <gdk/gdk.h>
 #include <glib.h>
 #endif
+#if defined(__WXGTK__) && defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 void nameProgramForDesktop()
 {
@@ -56,6 +60,33 @@ void prepareFonts()
     // Safe from any thread.
     FcInit();
 #endif
+}
+
+void prepareFreshPages(unsigned char* first, std::size_t bytes)
+{
+#if defined(__WXGTK__) && defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    // One call backs them all, about a third faster than a trap a page.
+    // Kernels before 5.14 refuse the request; the pages then come as touched.
+    // The first and last pages may hold other data, so only whole ones.
+    const long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0)
+        return;
+    const auto address = reinterpret_cast<std::uintptr_t>(first);
+    const PageSpan span = wholePagesWithin(address, bytes, std::size_t(page));
+    // The span lies within the buffer, so this pointer does too.
+    if (span.bytes > 0)
+        madvise(first + (span.start - address), span.bytes, MADV_POPULATE_WRITE);
+#else
+    (void)first;
+    (void)bytes;
+#endif
+}
+
+wxBitmap newStampSurface(const wxSize& logicalSize, double scale)
+{
+    wxBitmap surface;
+    surface.CreateWithDIPSize(logicalSize, scale, 32);
+    return surface;
 }
 
 void selectInDesignPixels(wxMemoryDC& dc, wxBitmap& bitmap)

@@ -8,6 +8,8 @@
 #include <wx/region.h>
 #include <wx/window.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "ScreenReading.h"
@@ -35,6 +37,37 @@ double windowScale(const wxWindow& window);
 // Windows the system DPI that fonts are made for. Fonts are made this much
 // smaller so that the text keeps its size in design pixels.
 double desktopFontScaling();
+
+// Asks the system to back every whole page of a buffer that is about to be
+// written at once, rather than one trap a page as each is first touched.
+// Only a hint: where the system has no such request nothing happens.
+void prepareFreshPages(unsigned char* first, std::size_t bytes);
+
+// The whole pages of `page` bytes that lie within the bytes from `address`
+// on: where the first starts and how many bytes they span, none where no
+// whole page fits. Integers throughout, so that no pointer is ever made
+// outside the buffer.
+struct PageSpan {
+    std::uintptr_t start;
+    std::size_t bytes;
+};
+constexpr PageSpan wholePagesWithin(std::uintptr_t address, std::size_t bytes, std::size_t page)
+{
+    // A buffer shorter than a page holds no whole one, and rounding its
+    // start up could pass its end.
+    if (page == 0 || bytes < page)
+        return {address, 0};
+    const std::uintptr_t start = address + (page - address % page) % page;
+    const std::uintptr_t end = address + bytes;
+    const std::uintptr_t wholeEnd = end - end % page;
+    return {start, wholeEnd > start ? std::size_t(wholeEnd - start) : 0};
+}
+
+// A transparent bitmap with an alpha channel, `logicalSize` at `scale`, for
+// text to be drawn on and stamped elsewhere. On GTK a bitmap made without
+// pixels becomes such a surface when a DC selects it; on Windows text does
+// not draw alpha, which the stamps' own check finds.
+wxBitmap newStampSurface(const wxSize& logicalSize, double scale);
 
 // Reads the font library's configuration and caches, which the first text
 // would otherwise wait for. Any thread.

@@ -1,13 +1,17 @@
 #include "ScaledArtwork.h"
 
 #include <wx/imagpng.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/rawbmp.h>
 
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <utility>
 
 #include "Artwork.h"
+#include "Platform.h"
 #include "SudokuFrame.h"
 #include "XpmDecode.h"
 
@@ -32,57 +36,106 @@ void addPngHandler()
         wxImage::AddHandler(new wxPNGHandler);
 }
 
-// The 2x artwork, at 2x as drawn, at other scales smoothly resized from it.
-// Needs no toolkit window: it may run on another thread.
-wxImage decodeScaled(const EmbeddedPng& png, double scale)
+const char* const* xpmOf(ScaledArtwork::Picture which)
 {
+    switch (which) {
+    case ScaledArtwork::Picture::background: return proper_bg_xpm;
+    case ScaledArtwork::Picture::paused: return paused_bg_xpm;
+    case ScaledArtwork::Picture::help: return help_xpm;
+    case ScaledArtwork::Picture::easyCaption: return easy_level_xpm;
+    case ScaledArtwork::Picture::mediumCaption: return medium_level_xpm;
+    case ScaledArtwork::Picture::hardCaption: break;
+    }
+    return hard_level_xpm;
+}
+
+const wxBitmap& frameBitmapOf(const SudokuFrame& frame, ScaledArtwork::Picture which)
+{
+    switch (which) {
+    case ScaledArtwork::Picture::background: return frame.bgBitmap;
+    case ScaledArtwork::Picture::paused: return frame.pausedBgBitmap;
+    case ScaledArtwork::Picture::help: return frame.helpBitmap;
+    case ScaledArtwork::Picture::easyCaption: return frame.easyLevelBitmap;
+    case ScaledArtwork::Picture::mediumCaption: return frame.mediumLevelBitmap;
+    case ScaledArtwork::Picture::hardCaption: break;
+    }
+    return frame.hardLevelBitmap;
+}
+
+wxSize designSizeOf(ScaledArtwork::Picture which)
+{
+    const bool caption = which == ScaledArtwork::Picture::easyCaption ||
+                         which == ScaledArtwork::Picture::mediumCaption || which == ScaledArtwork::Picture::hardCaption;
+    return caption ? wxSize(110, 17) : wxSize(640, 480);
+}
+
+} // namespace
+
+wxImage decodeArtwork(ScaledArtwork::Picture which, double scale)
+{
+    // A picture that does not decode is painted as a plain field; the
+    // toolkit's report would be a message box at the next idle time.
+    const wxLogNull quiet;
+    const EmbeddedPng& png = pngOf(which);
     wxMemoryInputStream stream(png.data, png.size);
     wxImage image(stream, wxBITMAP_TYPE_PNG);
-    if (scale != 2.0)
+    if (image.IsOk() && scale != 2.0)
         image.Rescale(int(std::lround(image.GetWidth() * scale / 2)), int(std::lround(image.GetHeight() * scale / 2)),
                       wxIMAGE_QUALITY_HIGH);
     return image;
 }
 
-const wxBitmap& decodedOnFirstUse(wxBitmap& bitmap, const char* const* xpm)
+wxBitmap madeOrFallback(const std::function<wxBitmap()>& make, const wxSize& designSize, double scale)
 {
-    if (!bitmap.IsOk())
-        bitmap = decodeXpmBitmap(xpm);
-    return bitmap;
+    wxBitmap made;
+    try {
+        made = make();
+    } catch (const std::exception&) {
+        // Drawn as the field below.
+    }
+    if (made.IsOk())
+        return made;
+    wxImage white(int(std::lround(designSize.x * scale)), int(std::lround(designSize.y * scale)), false);
+    if (!white.IsOk())
+        return wxBitmap();
+    white.SetRGB(wxRect(wxPoint(0, 0), white.GetSize()), 255, 255, 255);
+    return bitmapFromImage(white, scale);
 }
 
-} // namespace
-
-ScaledArtwork::ScaledArtwork(SudokuFrame& frame, double scale) : frame(frame), contentScale(scale)
+ScaledArtwork::ScaledArtwork(const SudokuFrame& frame, double scale, Threads threads, Decoder decoder)
+    : frame(frame), contentScale(scale), decode(decoder ? std::move(decoder) : Decoder(decodeArtwork))
 {
     if (scale != 1.0) {
+        // Handlers are added on this thread: the toolkit's list is not
+        // guarded.
         addPngHandler();
-        backgroundDecoding = std::async(std::launch::async, decodeScaled, bg_2x_png, scale);
+        backgroundDecoding =
+            startBeside([decode = decode, scale] { return decode(Picture::background, scale); }, threads);
     }
 }
 
 const wxBitmap& ScaledArtwork::picture(Picture which)
 {
-    if (contentScale == 1.0) {
-        switch (which) {
-        case Picture::background: return frame.bgBitmap;
-        case Picture::paused: return decodedOnFirstUse(frame.pausedBgBitmap, paused_bg_xpm);
-        case Picture::help: return decodedOnFirstUse(frame.helpBitmap, help_xpm);
-        case Picture::easyCaption: return frame.easyLevelBitmap;
-        case Picture::mediumCaption: return frame.mediumLevelBitmap;
-        case Picture::hardCaption: return frame.hardLevelBitmap;
-        }
+    if (contentScale == 1.0 && frameBitmapOf(frame, which).IsOk())
+        return frameBitmapOf(frame, which);
+    wxBitmap& kept = pictures[std::size_t(which)];
+    if (!kept.IsOk())
+        kept = madeOrFallback([this, which] { return make(which); }, designSizeOf(which), contentScale);
+    return kept;
+}
+
+wxBitmap ScaledArtwork::make(Picture which)
+{
+    if (contentScale == 1.0)
+        return decodeXpmBitmap(xpmOf(which), prepareFreshPages);
+    wxImage image;
+    if (which == Picture::background && backgroundDecoding.valid()) {
+        image = backgroundDecoding.get();
+    } else {
+        addPngHandler();
+        image = decode(which, contentScale);
     }
-    wxBitmap& scaled = scaledPictures[std::size_t(which)];
-    if (!scaled.IsOk()) {
-        if (which == Picture::background && backgroundDecoding.valid()) {
-            scaled = bitmapFromImage(backgroundDecoding.get(), contentScale);
-        } else {
-            addPngHandler();
-            scaled = bitmapFromImage(decodeScaled(pngOf(which), contentScale), contentScale);
-        }
-    }
-    return scaled;
+    return image.IsOk() ? bitmapFromImage(image, contentScale) : wxBitmap();
 }
 
 // Row by row into the bitmap's own pixels where they are laid out as the
@@ -91,6 +144,8 @@ wxBitmap bitmapFromImage(const wxImage& image, double scale)
 {
     using Format = wxNativePixelFormat;
     wxBitmap bitmap;
+    if (!image.IsOk())
+        return bitmap;
     if (Format::SizePixel == 3 && Format::RED == 0 && Format::GREEN == 1 && Format::BLUE == 2 &&
         bitmap.Create(image.GetWidth(), image.GetHeight(), 24)) {
         wxNativePixelData pixels(bitmap);

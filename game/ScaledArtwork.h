@@ -4,24 +4,37 @@
 // The game's artwork at the scale the window is drawn at.
 
 #include <array>
+#include <functional>
 #include <future>
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
+#include "BesideWork.h"
+
 class SudokuFrame;
 
 // Every whole-window picture and level caption at one scale, each decoded
-// when first asked for. At scale 1 they are the frame's own bitmaps, the
-// paused screen and the help page decoded into them on first use; above it
-// they are drawn from the 2x artwork, the background on another thread from
-// the moment this is made.
+// when first asked for and kept here; painting changes nothing of the
+// frame's. At scale 1 the pictures are the frame's own bitmaps where it has
+// made them, the paused screen and the help page decoded on first use where
+// not; above it they are drawn from the 2x artwork, the background on
+// another thread from the moment this is made.
+//
+// A picture that cannot be made (memory runs out, data that does not
+// decode) is painted as a plain white field of its size instead, so that
+// the board and every text still show and nothing is thrown out of a paint.
 class ScaledArtwork
 {
 public:
     enum class Picture { background, paused, help, easyCaption, mediumCaption, hardCaption };
 
-    ScaledArtwork(SudokuFrame& frame, double scale);
+    // The pixels of a picture above scale 1; by default the 2x artwork,
+    // resized to other scales. Called on another thread for the background.
+    // A test gives one that fails.
+    using Decoder = std::function<wxImage(Picture which, double scale)>;
+
+    ScaledArtwork(const SudokuFrame& frame, double scale, Threads threads = Threads::allowed, Decoder decoder = {});
     ScaledArtwork(const ScaledArtwork&) = delete;
     ScaledArtwork& operator=(const ScaledArtwork&) = delete;
 
@@ -29,11 +42,22 @@ public:
     const wxBitmap& picture(Picture which);
 
 private:
-    SudokuFrame& frame;
+    wxBitmap make(Picture which);
+
+    const SudokuFrame& frame;
     double contentScale;
-    std::array<wxBitmap, 6> scaledPictures;
+    Decoder decode;
+    std::array<wxBitmap, 6> pictures;
     std::future<wxImage> backgroundDecoding;
 };
+
+// The 2x artwork of a picture, resized to other scales. Needs no toolkit
+// window: it may run on another thread.
+wxImage decodeArtwork(ScaledArtwork::Picture which, double scale);
+
+// What make() gives, or the plain white field standing for a picture that
+// could not be made: `designSize` design pixels at that scale.
+wxBitmap madeOrFallback(const std::function<wxBitmap()>& make, const wxSize& designSize, double scale);
 
 // A bitmap of the image's pixels at that scale (its logical size is the
 // image's over the scale).

@@ -2,6 +2,7 @@
 
 #include "Scene.h"
 
+#include "ScreenLayout.h"
 #include "SudokuCell.h"
 #include "SudokuFrame.h"
 #include "TextItems.h"
@@ -79,7 +80,7 @@ Scene Scene::of(const SudokuFrame& frame)
 std::vector<wxRect> Scene::changedPlaces(const Scene& before, const Scene& after)
 {
     if (before.screen != after.screen)
-        return {wxRect(0, 0, 640, 480)};
+        return {wxRect(0, 0, screenLayout::windowWidth, screenLayout::windowHeight)};
     std::vector<wxRect> places;
     for (int i = 0; i < 81; ++i)
         if (!(before.cells[std::size_t(i)] == after.cells[std::size_t(i)]))

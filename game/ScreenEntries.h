@@ -23,26 +23,18 @@ struct ItemPlace {
     int left, right, y;
 };
 
-// A hot zone from x1 to x2 and y1 to y2, both ends included.
-constexpr SudokuCell hotZone(int x1, int x2, int y1, int y2)
+constexpr ItemPlace itemPlace(Screen screen, const screenLayout::ItemPlace& p)
 {
-    return SudokuCell(x1, y1, x2 - x1, y2 - y1);
+    return {screen, SudokuCell(p.x1, p.y1, p.x2 - p.x1, p.y2 - p.y1), p.left, p.right, p.y};
 }
 
-// In Item's order. Hint's zone stops one pixel short of Help's above it, so
-// no two zones share a pixel. Back to Game's segment starts after the
-// label's arrow.
+// In Item's order.
 inline constexpr ItemPlace itemPlaces[itemCount] = {
-    {Screen::game, hotZone(481, 625, 76, 94), 501, 625, 93},
-    {Screen::game, hotZone(426, 472, 76, 94), 440, 471, 93},
-    {Screen::game, hotZone(426, 471, 111, 129), 442, 471, 127},
-    {Screen::game, hotZone(484, 534, 111, 129), 499, 534, 127},
-    {Screen::game, hotZone(548, 598, 111, 129), 563, 597, 127},
-    {Screen::game, hotZone(95, 227, 13, 55), 147, 227, 46},
-    {Screen::game, hotZone(240, 400, 13, 55), 287, 398, 46},
-    {Screen::game, hotZone(409, 543, 13, 55), 458, 543, 46},
-    {Screen::help, hotZone(145, 289, 431, 454), 189, 284, 450},
-    {Screen::help, hotZone(335, 483, 431, 454), 360, 482, 450},
+    itemPlace(Screen::game, screenLayout::visitSite),  itemPlace(Screen::game, screenLayout::help),
+    itemPlace(Screen::game, screenLayout::hint),       itemPlace(Screen::game, screenLayout::pause),
+    itemPlace(Screen::game, screenLayout::reset),      itemPlace(Screen::game, screenLayout::playEasy),
+    itemPlace(Screen::game, screenLayout::playMedium), itemPlace(Screen::game, screenLayout::playHard),
+    itemPlace(Screen::help, screenLayout::backToGame), itemPlace(Screen::help, screenLayout::checkUpdates),
 };
 
 enum class EntryKind {
@@ -70,7 +62,7 @@ constexpr SudokuCell grown(const SudokuCell& r, int by)
     return SudokuCell(r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by);
 }
 
-inline constexpr SudokuCell wholeWindow(0, 0, 640, 480);
+inline constexpr SudokuCell wholeWindow(0, 0, screenLayout::windowWidth, screenLayout::windowHeight);
 
 constexpr ScreenEntry cellEntry(int i)
 {
@@ -102,13 +94,13 @@ struct Table {
             entries[n++] = pickerEntry(k);
         for (int i = 0; i < itemCount; ++i)
             entries[n++] = itemEntry(i);
-        const SudokuCell captionSlot(473, 148, 110, 17), timeBox(445, 366, 150, 62);
+        const SudokuCell captionSlot(screenLayout::captionSlot), timeBox(screenLayout::timeBox);
         entries[n++] = {EntryKind::levelCaption, 0, Screen::game, captionSlot, captionSlot};
         entries[n++] = {EntryKind::clock, 0, Screen::game, timeBox, timeBox};
-        // The notice box, and the panel where the explanations stand; a change
-        // of screen repaints everything anyway.
-        entries[n++] = {EntryKind::pausedNotice, 0, Screen::paused, SudokuCell(217, 129, 218, 142), wholeWindow};
-        entries[n++] = {EntryKind::helpText, 0, Screen::help, SudokuCell(144, 96, 474, 286), wholeWindow};
+        // A change of screen repaints everything anyway.
+        entries[n++] = {EntryKind::pausedNotice, 0, Screen::paused, SudokuCell(screenLayout::pausedNotice),
+                        wholeWindow};
+        entries[n++] = {EntryKind::helpText, 0, Screen::help, SudokuCell(screenLayout::helpText), wholeWindow};
     }
 };
 

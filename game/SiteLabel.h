@@ -9,14 +9,12 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
-#include <functional>
-#include <memory>
+#include "OutlineText.h"
+#include "ScreenLayout.h"
 
-class wxGraphicsContext;
-class wxImage;
-
-// The label's box in logical pixels: x 501 to 622, y 80 to 87.
-constexpr int siteLabelLeft = 501, siteLabelTop = 80, siteLabelWidth = 122, siteLabelHeight = 8;
+// The label's box in logical pixels.
+constexpr int siteLabelLeft = screenLayout::siteLabel.x, siteLabelTop = screenLayout::siteLabel.y,
+              siteLabelWidth = screenLayout::siteLabel.width, siteLabelHeight = screenLayout::siteLabel.height;
 
 // This build's label (the build has checked that it fits its box).
 wxString siteLabelText();
@@ -31,10 +29,10 @@ wxString siteLabelText();
 // nothing, since it is called while painting.
 wxBitmap siteLabelPicture(const wxString& text, double scale);
 
-// What draws the outline type on an image: the toolkit's graphics context,
-// or for a test one that fails to come, or that draws nowhere.
-using ImageContextMaker = std::function<std::unique_ptr<wxGraphicsContext>(wxImage&)>;
-std::unique_ptr<wxGraphicsContext> toolkitImageContext(wxImage& image);
+// What draws the outline type on an image: the toolkit's graphics context
+// (outlineText::toolkitContext), or for a test one that fails to come, or
+// that draws nowhere.
+using ImageContextMaker = outlineText::ContextMaker;
 wxBitmap siteLabelPicture(const wxString& text, double scale, const ImageContextMaker& makeContext);
 
 #endif

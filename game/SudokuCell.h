@@ -1,15 +1,18 @@
 #ifndef GRIDMOOR_SUDOKUCELL_H
 #define GRIDMOOR_SUDOKUCELL_H
 
+#include "ScreenLayout.h"
+
 // A screen rectangle in client pixels. The tables below place every board
-// cell, picker square and small pencil digit; the artwork is drawn to match.
-// Everything here is constexpr, so the tables are fixed at compile time and
-// no other file's start-up code can ever see them unfilled.
+// cell, picker square and small pencil digit where art/ScreenLayout.h puts
+// them. Everything here is constexpr, so the tables are fixed at compile
+// time and no other file's start-up code can ever see them unfilled.
 class SudokuCell
 {
 public:
     constexpr SudokuCell() : x(0), y(0), width(0), height(0) {}
     constexpr SudokuCell(int x, int y, int width, int height) : x(x), y(y), width(width), height(height) {}
+    explicit constexpr SudokuCell(const screenLayout::Place& p) : x(p.x), y(p.y), width(p.width), height(p.height) {}
     ~SudokuCell() = default;
 
     int x;
@@ -20,19 +23,17 @@ public:
 
 namespace layout {
 
-// The step is the same across block boundaries; the artwork paints the
-// block lines darker in the same gaps rather than widening them.
 constexpr SudokuCell boardCell(int i)
 {
-    return SudokuCell(19 + 44 * (i % 9), 76 + 43 * (i / 9), 40, 40);
+    return SudokuCell(screenLayout::boardCell(i));
 }
 constexpr SudokuCell pickerSquare(int k)
 {
-    return SudokuCell(468 + 35 * (k % 3), 217 + 35 * (k / 3), 25, 25);
+    return SudokuCell(screenLayout::pickerSquare(k));
 }
 constexpr SudokuCell pencilDigitSpot(int k)
 {
-    return SudokuCell(7 + 10 * (k % 3), 3 + 10 * (k / 3), 10, 10);
+    return SudokuCell(screenLayout::pencilDigitSpot(k));
 }
 
 template <int N, SudokuCell (*make)(int)>

@@ -8,11 +8,14 @@
 #include <wx/mstream.h>
 
 #include "Artwork.h"
+#include "BesideWork.h"
 #include "FrameDrawState.h"
 #include "Platform.h"
+#include "ScaledArtwork.h"
 #include "SudokuCanvas.h"
 #include "XpmDecode.h"
 
+#include <exception>
 #include <future>
 
 // Entries are tried in this order and no handler skips, so motion stops at
@@ -63,16 +66,28 @@ SudokuFrame::~SudokuFrame()
         delete blinkTimer;
         blinkTimer = nullptr;
     }
+    // The canvas sends everything it gets to this frame, so it goes while the
+    // frame is still whole; the toolkit would destroy it only after every
+    // member here is gone.
+    delete canvasWindow;
+    canvasWindow = nullptr;
+    drawState.reset();
 }
 
 void SudokuFrame::CreateGUIControls()
 {
+    // Above scale 1 only the 2x artwork is drawn, which the draw state
+    // decodes: the 1x pictures are left until a screen at 1x shows them.
+    const bool designScale = windowScale(*this) == 1.0;
     // Two things on the way to the first picture run on other threads while
-    // the window is made: the background's pixels, and the font library's
-    // reading of its configuration, which the first text would otherwise
-    // wait for. Both are waited for by the end of this function.
-    auto background = std::async(std::launch::async, decodeXpm, proper_bg_xpm);
-    const auto fonts = std::async(std::launch::async, prepareFonts);
+    // the window is made, where threads can be had: the background's pixels,
+    // and the font library's reading of its configuration, which the first
+    // text would otherwise wait for. Both are waited for by the end of this
+    // function.
+    std::future<wxImage> background;
+    if (designScale)
+        background = startBeside([] { return decodeXpm(proper_bg_xpm); });
+    auto fonts = startBeside(prepareFonts);
 
     SetTitle(wxT("Gridmoor - Version 1.0"));
     // Sizes are in design pixels, which FromDIP turns into the window's own
@@ -98,14 +113,22 @@ void SudokuFrame::CreateGUIControls()
     // Our own decoder makes the same images as the toolkit's XPM reader,
     // which would take most of the start-up time. The paused screen and the
     // help page wait until they are first shown.
-    easyLevelBitmap = decodeXpmBitmap(easy_level_xpm);
-    mediumLevelBitmap = decodeXpmBitmap(medium_level_xpm);
-    hardLevelBitmap = decodeXpmBitmap(hard_level_xpm);
-    bgBitmap = bitmapFromImage(background.get(), 1.0);
+    if (designScale) {
+        const wxSize caption(110, 17);
+        easyLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(easy_level_xpm); }, caption, 1.0);
+        mediumLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(medium_level_xpm); }, caption, 1.0);
+        hardLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(hard_level_xpm); }, caption, 1.0);
+        bgBitmap =
+            madeOrFallback([&background] { return bitmapFromImage(background.get(), 1.0); }, wxSize(640, 480), 1.0);
+    }
     // Made now, so that on a 2x screen its artwork decodes beside the rest
     // of start-up.
     ensureDrawState();
-    fonts.wait();
+    try {
+        fonts.get();
+    } catch (const std::exception&) {
+        // The first text then reads the configuration itself.
+    }
 }
 
 // Every size the art tool draws, so that a task bar of any scale finds a

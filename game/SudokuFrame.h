@@ -42,8 +42,10 @@ public:
                 long style, PageOpener opener = openInDefaultBrowser);
     ~SudokuFrame() override;
 
-    // Artwork, never drawn on. The paused screen and the help page are
-    // decoded when first shown: read them through the draw state's artwork.
+    // Artwork at scale 1, never drawn on; what painting draws is read
+    // through the draw state's artwork. Above scale 1 they may stay empty.
+    // The paused screen and the help page are decoded when the player first
+    // opens them (loadScreenPictures).
     wxBitmap bgBitmap;        // 640 x 480, the game screen
     wxBitmap pausedBgBitmap;  // 640 x 480
     wxBitmap helpBitmap;      // 640 x 480
@@ -58,7 +60,6 @@ public:
     // What painting keeps between paints, made for the window's scale;
     // empty until the first paint or composition.
     std::unique_ptr<FrameDrawState> drawState;
-    bool hasIconBundle = false; // every size of the window icon set
     // How the web links open their page: fixed when the frame is made, never empty.
     const PageOpener openWebPage;
 
@@ -164,6 +165,8 @@ public:
     // Asks for a repaint of the places whose picture the state changes since
     // the last request have changed, and of nothing else.
     void refreshChanges();
+    // Decodes the picture of the screen just opened, where scale 1 shows it.
+    void loadScreenPictures();
 
     // What a screen reader reads of the state.
     ReaderState readerState() const;

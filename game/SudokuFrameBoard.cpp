@@ -60,7 +60,7 @@ void SudokuFrame::drawCurrentSudoku(wxMemoryDC& dc)
         }
         const unsigned pattern = markPattern(*this, i);
         if (pattern != 0)
-            markPatterns.draw(dc, pattern, r.x, r.y);
+            markPatterns.draw(dc, state.style(TextStyle::pencilMark), pattern, r.x, r.y);
     }
     // The clock, drawn next, sets no colour of its own.
     dc.SetTextForeground(*wxBLACK);

@@ -4,7 +4,29 @@
 
 #include "SudokuFrame.h"
 
+#include "Artwork.h"
+#include "FrameDrawState.h"
+#include "Platform.h"
+#include "ScaledArtwork.h"
 #include "WebLinks.h"
+#include "XpmDecode.h"
+
+// The paused screen and the help page are decoded when first opened, not at
+// start-up. Above scale 1 the draw state draws them from the 2x artwork, and
+// the 1x pictures are never needed.
+void SudokuFrame::loadScreenPictures()
+{
+    if (!drawState || drawState->scale() != 1.0)
+        return;
+    const auto load = [](wxBitmap& bitmap, const char* const* xpm) {
+        if (!bitmap.IsOk())
+            bitmap = madeOrFallback([xpm] { return decodeXpmBitmap(xpm, prepareFreshPages); }, wxSize(640, 480), 1.0);
+    };
+    if (isPaused)
+        load(pausedBgBitmap, paused_bg_xpm);
+    else if (isHelpShown)
+        load(helpBitmap, help_xpm);
+}
 
 void SudokuFrame::SudokuFrameMouseEvents(wxMouseEvent& event)
 {
@@ -24,6 +46,7 @@ void SudokuFrame::SudokuFrameMouseEvents(wxMouseEvent& event)
     const bool gameScreen = !isHelpShown;
     if (gameScreen && underlinePause) {
         isPaused = true;
+        loadScreenPictures();
         refreshChanges();
         return;
     }
@@ -34,6 +57,7 @@ void SudokuFrame::SudokuFrameMouseEvents(wxMouseEvent& event)
     }
     if (gameScreen && underlineHelp) {
         isHelpShown = true;
+        loadScreenPictures();
         refreshChanges();
         return;
     }

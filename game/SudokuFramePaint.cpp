@@ -32,10 +32,8 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
     }
     memoryDC.SelectObject(wxNullBitmap);
     // The window's icon in every size waits until the first picture is out.
-    if (!hasIconBundle) {
-        hasIconBundle = true;
+    if (drawState->askIconsAfterPaint())
         CallAfter(&SudokuFrame::setWindowIcons);
-    }
 }
 
 bool SudokuFrame::ensureDrawState()

@@ -8,6 +8,7 @@
 #include "DcHelpers.h"
 #include "FrameDrawState.h"
 #include "Platform.h"
+#include "ScreenLayout.h"
 #include "TextItems.h"
 #include "TextStamp.h"
 
@@ -62,5 +63,6 @@ void SudokuFrame::drawCurrentLevel(wxMemoryDC& dc)
         return; // the slot stays blank
     using Picture = ScaledArtwork::Picture;
     const Picture captions[] = {Picture::easyCaption, Picture::mediumCaption, Picture::hardCaption};
-    drawScaledBitmap(dc, paintState().artwork.picture(captions[currentLevel - 1]), 473, 148);
+    drawScaledBitmap(dc, paintState().artwork.picture(captions[currentLevel - 1]), screenLayout::captionSlot.x,
+                     screenLayout::captionSlot.y);
 }

@@ -10,10 +10,7 @@
 
 wxBitmap makeStamp(const wxSize& logicalSize, double scale, const std::function<void(wxDC&)>& draw)
 {
-    // Created without pixels, the bitmap becomes a transparent surface with
-    // an alpha channel when the DC selects it.
-    wxBitmap stamp;
-    stamp.CreateWithDIPSize(logicalSize, scale, 32);
+    wxBitmap stamp = newStampSurface(logicalSize, scale);
     wxMemoryDC stampDC;
     selectInDesignPixels(stampDC, stamp);
     draw(stampDC);
@@ -121,32 +118,32 @@ void TextStamps::draw(wxDC& dc, const wxString& text, int x, int y)
     copyStamp(dc, *stamp, x, y);
 }
 
-void MarkPatterns::draw(wxDC& dc, unsigned pattern, int x, int y)
+void MarkPatterns::draw(wxDC& dc, TextStamps& marks, unsigned pattern, int x, int y)
 {
     if (!marks.stampsWork(dc))
-        return drawOneByOne(dc, pattern, x, y);
+        return drawOneByOne(dc, marks, pattern, x, y);
     Kept* slot = nullptr;
     for (Kept& k : kept)
         if (k.pattern == pattern)
             slot = &k;
     if (!slot) {
         if (kept.size() < capacity) {
-            kept.push_back(Kept{pattern, makePatternStamp(pattern), 0});
+            kept.push_back(Kept{pattern, makePatternStamp(marks, pattern), 0});
             slot = &kept.back();
         } else {
             for (Kept& k : kept)
                 if (k.lastPaint != paint)
                     slot = &k;
             if (!slot)
-                return drawOneByOne(dc, pattern, x, y);
-            *slot = Kept{pattern, makePatternStamp(pattern), 0};
+                return drawOneByOne(dc, marks, pattern, x, y);
+            *slot = Kept{pattern, makePatternStamp(marks, pattern), 0};
         }
     }
     slot->lastPaint = paint;
     marks.copyStamp(dc, slot->stamp, x, y);
 }
 
-void MarkPatterns::drawOneByOne(wxDC& dc, unsigned pattern, int x, int y)
+void MarkPatterns::drawOneByOne(wxDC& dc, TextStamps& marks, unsigned pattern, int x, int y)
 {
     for (int k = 0; k < 9; ++k)
         if (pattern & (1u << k))
@@ -154,7 +151,7 @@ void MarkPatterns::drawOneByOne(wxDC& dc, unsigned pattern, int x, int y)
 }
 
 // The cell's size with the stamps' margin around it, for any ink outside.
-wxBitmap MarkPatterns::makePatternStamp(unsigned pattern) const
+wxBitmap MarkPatterns::makePatternStamp(const TextStamps& marks, unsigned pattern)
 {
     const int margin = TextStamps::margin;
     return makeStamp(wxSize(cellLookup[0].width + 2 * margin, cellLookup[0].height + 2 * margin), marks.scale(),

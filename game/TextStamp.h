@@ -80,19 +80,17 @@ private:
 class MarkPatterns
 {
 public:
-    explicit MarkPatterns(TextStamps& marks) : marks(marks) {}
-
     void startPaint() { ++paint; }
-    // pattern: bit k set for the mark k + 1; (x, y) is the cell's corner.
-    void draw(wxDC& dc, unsigned pattern, int x, int y);
+    // pattern: bit k set for the mark k + 1; (x, y) is the cell's corner;
+    // marks: the pencil marks' style, the same at every call.
+    void draw(wxDC& dc, TextStamps& marks, unsigned pattern, int x, int y);
 
 private:
     static constexpr std::size_t capacity = 40;
 
-    void drawOneByOne(wxDC& dc, unsigned pattern, int x, int y);
-    wxBitmap makePatternStamp(unsigned pattern) const;
+    static void drawOneByOne(wxDC& dc, TextStamps& marks, unsigned pattern, int x, int y);
+    static wxBitmap makePatternStamp(const TextStamps& marks, unsigned pattern);
 
-    TextStamps& marks;
     struct Kept {
         unsigned pattern;
         wxBitmap stamp;

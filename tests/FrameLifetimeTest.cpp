@@ -29,3 +29,25 @@ TEST(FrameLifetime, OpeningAndClosingManyTimesLeavesNothingBehind)
     EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "LeakSanitizer found leaks (report above)";
 #endif
 }
+
+// The canvas hands everything it gets to the frame, so it must go while the
+// frame is whole: its parent is still a SudokuFrame when it is destroyed.
+TEST(FrameLifetime, TheCanvasGoesWhileTheFrameIsWhole)
+{
+    SudokuFrame* frame = makeGameFrame();
+    frame->Show(true);
+    flushEvents();
+    bool destroyed = false, frameWhole = false;
+    wxWindow* canvas = frame->canvasWindow;
+    canvas->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() != canvas)
+            return;
+        destroyed = true;
+        frameWhole = dynamic_cast<SudokuFrame*>(canvas->GetParent()) != nullptr;
+    });
+    wxWeakRef<SudokuFrame> alive(frame);
+    frame->Close(true);
+    EXPECT_TRUE(runEventsUntil([&] { return !alive; }));
+    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(frameWhole);
+}

@@ -52,7 +52,7 @@ TEST(Window, ClientAreaIs640x480AndCentredWhenShown)
         return std::abs(2 * window.x + window.width - (2 * area.x + area.width)) <= 2 &&
                std::abs(2 * window.y + window.height - (2 * area.y + area.height)) <= 2;
     };
-    // Under a window manager (the wrapper script says so) the decorations
+    // Under a window manager (the display starter says so) the decorations
     // come later; judge the centring only once they are there.
     if (wxGetEnv(wxT("GRIDMOOR_WINDOW_MANAGER"), nullptr)) {
         EXPECT_TRUE(runEventsUntil([&] { return frame->GetSize() != frame->GetClientSize(); }))

@@ -139,7 +139,7 @@ TEST(Repaint, ScreenAfterTicksAndInputEqualsAFullCompositionOnScreen)
             return differing == 0;
         });
     };
-    ASSERT_TRUE(screenShowsExpected()) << "the first paint";
+    ASSERT_TRUE(screenShowsExpected()) << "the first paint: " << differing << " pixels differ";
 
     for (const Step& step : playerRun()) {
         SCOPED_TRACE(step.name);

@@ -9,8 +9,10 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Artwork.h"
 #include "DrawingSupport.h"
@@ -19,6 +21,7 @@
 #include "SiteLabel.h"
 #include "SudokuCell.h"
 #include "TestSupport.h"
+#include "XpmDecode.h"
 
 namespace {
 
@@ -274,6 +277,29 @@ TEST_F(Scale2, PictureIsNotAPixelDoubling)
         // Text, pictograms and the stripes' edges: thousands of blocks.
         EXPECT_GT(mixedBlocks, 5000);
     }
+}
+
+// Every screen at 2x is drawn from the 2x artwork alone: no 1x picture is
+// decoded, before or after the player opens a screen. Moved to a 1x screen,
+// the draw state decodes the 1x pictures it needs itself.
+TEST_F(Scale2, NoDesignScalePictureIsDecoded)
+{
+    for (const auto& screen : {std::make_pair(false, false), {true, false}, {false, true}}) {
+        frame->isPaused = screen.first;
+        frame->isHelpShown = screen.second;
+        frame->loadScreenPictures();
+        composeFrame(*frame);
+    }
+    frame->isPaused = frame->isHelpShown = false;
+    for (const wxBitmap* bitmap : {&frame->bgBitmap, &frame->pausedBgBitmap, &frame->helpBitmap,
+                                   &frame->easyLevelBitmap, &frame->mediumLevelBitmap, &frame->hardLevelBitmap})
+        EXPECT_FALSE(bitmap->IsOk());
+
+    ScaledArtwork designScale(*frame, 1.0);
+    const wxImage background = designScale.picture(ScaledArtwork::Picture::background).ConvertToImage();
+    const wxImage expected = decodeXpm(proper_bg_xpm);
+    ASSERT_EQ(background.GetSize(), expected.GetSize());
+    EXPECT_TRUE(std::equal(background.GetData(), background.GetData() + 640 * 480 * 3, expected.GetData()));
 }
 
 } // namespace

@@ -131,7 +131,7 @@ TEST(SiteLabel, LabelThatCannotBeDrawnIsAnInvalidBitmapNotAnException)
     int needed = 0;
     const ImageContextMaker counting = [&](wxImage& image) {
         ++needed;
-        return toolkitImageContext(image);
+        return outlineText::toolkitContext(image);
     };
     ASSERT_TRUE(siteLabelPicture(defaultLabel, 2, counting).IsOk());
     ASSERT_GT(needed, 2) << "the outline label draws through the maker it is given";
@@ -139,10 +139,10 @@ TEST(SiteLabel, LabelThatCannotBeDrawnIsAnInvalidBitmapNotAnException)
     wxImage elsewhere(16, 16);
     int made = 0, given = 0;
     const ImageContextMaker none = [&](wxImage& image) {
-        return made++ < given ? toolkitImageContext(image) : std::unique_ptr<wxGraphicsContext>();
+        return made++ < given ? outlineText::toolkitContext(image) : std::unique_ptr<wxGraphicsContext>();
     };
     const ImageContextMaker drawingElsewhere = [&](wxImage& image) {
-        return made++ < given ? toolkitImageContext(image) : toolkitImageContext(elsewhere);
+        return made++ < given ? outlineText::toolkitContext(image) : outlineText::toolkitContext(elsewhere);
     };
     for (given = 0; given < needed; ++given)
         for (const ImageContextMaker* maker : {&none, &drawingElsewhere}) {

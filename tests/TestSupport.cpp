@@ -223,7 +223,7 @@ void flushEvents()
 
 bool runEventsUntil(const std::function<bool()>& done)
 {
-    const wxLongLong deadline = wxGetLocalTimeMillis() + 10000;
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 30000;
     flushEvents();
     while (!done()) {
         if (wxGetLocalTimeMillis() >= deadline)

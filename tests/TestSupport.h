@@ -106,7 +106,7 @@ void destroyFrame(SudokuFrame* frame);
 
 // Lets pending events, paints and deferred deletions run.
 void flushEvents();
-// Keeps running events until done() holds or about ten seconds have passed,
+// Keeps running events until done() holds or about thirty seconds have passed,
 // for what the display server does in its own time (paints, decorations).
 // The deadline costs time only when the test is failing anyway; a loaded
 // machine can take seconds. Returns done()'s last answer.

@@ -3,11 +3,13 @@
 // branch, including those it must hand over to the general reader.
 #include "XpmDecode.h"
 #include "Artwork.h"
+#include "Platform.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/image.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -113,3 +115,33 @@ TEST(XpmDecode, SmallArraysMatchTheToolkitsReader)
 }
 
 } // namespace
+
+// The pages a decoder asks the system to back: whole ones inside the buffer
+// only, whatever its size and alignment.
+TEST(FreshPages, OnlyWholePagesWithinTheBuffer)
+{
+    constexpr std::size_t page = 4096;
+    const struct {
+        std::uintptr_t address;
+        std::size_t bytes;
+        std::uintptr_t start;
+        std::size_t spanned;
+    } cases[] = {
+        {0x10000, 3 * page, 0x10000, 3 * page},        // aligned at both ends
+        {0x10010, 3 * page, 0x11000, 2 * page},        // partial pages at both ends
+        {0x10010, 2 * page - 0x10, 0x11000, page},     // ends on a boundary
+        {0x10ff0, 100, 0x10ff0, 0},                    // shorter than a page, across a boundary
+        {0x10010, page, 0x10010, 0},                   // a page long, but not a whole one
+        {0x10000, 0, 0x10000, 0},                      // empty
+        {UINTPTR_MAX - 100, 50, UINTPTR_MAX - 100, 0}, // near the top of memory
+    };
+    for (const auto& c : cases) {
+        const PageSpan span = wholePagesWithin(c.address, c.bytes, page);
+        EXPECT_EQ(span.bytes, c.spanned) << std::hex << c.address << " + " << c.bytes;
+        if (c.spanned > 0) {
+            EXPECT_EQ(span.start, c.start);
+            EXPECT_EQ(span.start % page, 0u);
+            EXPECT_LE(span.start + span.bytes, c.address + c.bytes);
+        }
+    }
+}

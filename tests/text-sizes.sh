@@ -6,6 +6,7 @@
 # Usage: text-sizes.sh GRIDMOOR_TESTS
 set -euo pipefail
 tests=$1
+own_display=$(dirname "$0")/virtual_display.py
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,8 +20,7 @@ run() {
     settings="$work/$name.xsettings"
   fi
   env "$@" GRIDMOOR_PICTURE_OUT="$work/$name.png" GRIDMOOR_EXPECT_FONT_SCALING="$scaling" \
-    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-    bash -c '
+    "$own_display" -- bash -c '
       if [ -n "$1" ]; then
         xsettingsd -c "$1" 2> "$1.log" &
         daemon=$!

@@ -41,6 +41,10 @@ import tempfile
 import time
 import zlib
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from virtual_display import DisplayError, VirtualDisplay, end_processes  # noqa: E402
+
 DEADLINE = 20.0  # seconds for any one effect; generous for a loaded machine
 SCREENS = {1: (800, 600), 2: (2560, 1600)}  # device pixels of the display at each scale
 NEUTRAL = (430, 470)  # over no item, cell or picker square
@@ -242,57 +246,55 @@ class Desktop:
     """A display of its own with openbox; at scale 2 a 2x screen, whose GTK
     programs draw at twice their logical size."""
 
-    def __init__(self, workdir, scale=1):
+    def __init__(self, workdir, scale=1, screen=None, window_manager=True):
         self.workdir = workdir
         self.scale = scale
         self.processes = []
-        number = self.start_xvfb(*SCREENS[scale])
-        # The scale is the test's, not that of the desktop it was started from.
-        self.env = dict(os.environ, DISPLAY=f":{number}", GDK_BACKEND="x11", GDK_SCALE=str(scale))
-        for name in ("WAYLAND_DISPLAY", "GDK_DPI_SCALE"):
-            self.env.pop(name, None)
-        ready = os.path.join(workdir, "openbox-ready")
-        self.processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable", "--startup", f"touch {ready}"], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_until("openbox to start", lambda: os.path.exists(ready))
-        log(f"display :{number} with openbox")
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
-        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.display = None
+        screen = screen or SCREENS[scale]
+        try:
+            self.server = VirtualDisplay(scale, screen, window_manager)
+        except DisplayError as error:
+            raise Failure(str(error))
+        self.env = self.server.env()
+        log(f"display {self.server.display}, {screen[0]} x {screen[1]}, "
+            f"{'openbox' if window_manager else 'no window manager'}")
+        try:
+            self.connect()
+        except Failure:
+            self.server.stop()
+            raise
+
+    def connect(self):
+        """A connection of the test's own to the X server, for what xdotool
+        cannot tell: where windows are, and the close a window manager asks."""
+        c = ctypes
+        self.x11 = c.CDLL("libX11.so.6")
+        self.x11.XOpenDisplay.restype = c.c_void_p
+        self.x11.XOpenDisplay.argtypes = [c.c_char_p]
+        self.x11.XDefaultRootWindow.restype = c.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [c.c_void_p]
         self.x11.XTranslateCoordinates.argtypes = [
-            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-            ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
-        self.x11.XGetGeometry.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)] + \
-            [ctypes.POINTER(ctypes.c_int)] * 2 + [ctypes.POINTER(ctypes.c_uint)] * 4
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+            c.c_void_p, c.c_ulong, c.c_ulong, c.c_int, c.c_int, c.POINTER(c.c_int), c.POINTER(c.c_int),
+            c.POINTER(c.c_ulong)]
+        self.x11.XGetGeometry.argtypes = [c.c_void_p, c.c_ulong, c.POINTER(c.c_ulong)] + \
+            [c.POINTER(c.c_int)] * 2 + [c.POINTER(c.c_uint)] * 4
+        self.x11.XInternAtom.restype = c.c_ulong
+        self.x11.XInternAtom.argtypes = [c.c_void_p, c.c_char_p, c.c_int]
+        self.x11.XSendEvent.argtypes = [c.c_void_p, c.c_ulong, c.c_int, c.c_long, c.c_void_p]
+        self.x11.XFlush.argtypes = [c.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [c.c_void_p]
         # Xlib's own handler ends the process on an error, such as asking
         # after the window of a game that has just ended; note it instead.
         self.x11_errors = []
-        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        handler_type = c.CFUNCTYPE(c.c_int, c.c_void_p, c.c_void_p)
         self.error_handler = handler_type(lambda display, event: self.x11_errors.append(event) or 0)
         self.x11.XSetErrorHandler.argtypes = [handler_type]
-        self.x11.XSetErrorHandler.restype = ctypes.c_void_p
+        self.x11.XSetErrorHandler.restype = c.c_void_p
         self.x11.XSetErrorHandler(self.error_handler)
         self.display = self.x11.XOpenDisplay(self.env["DISPLAY"].encode())
         if not self.display:
             raise Failure("cannot connect to the display")
-
-    def start_xvfb(self, width, height):
-        """An X server of its own; its display number, as it reports it."""
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", "-noreset",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        self.processes.append(self.xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        return number
 
     def start(self, argv, env, output):
         process = subprocess.Popen(argv, env=dict(self.env, **env), stdout=output, stderr=subprocess.STDOUT)
@@ -352,13 +354,8 @@ class Desktop:
         if self.display:
             self.x11.XCloseDisplay(self.display)
             self.display = None
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        end_processes(self.processes)
+        self.server.stop()
 
 
 def wait_until(what, condition, deadline=DEADLINE):

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs install-deps against stand-ins for id, dpkg-query, sudo and apt-get
-# (nothing is installed) and checks who runs apt-get in each case: root runs
-# it directly, anyone else through sudo, and with no sudo the script prints
-# the command to run as root and fails. Then which packages each job asks
+# Runs install-deps against stand-ins for id, dpkg-query, sudo, apt-get and
+# tee (nothing is installed or written) and checks who runs apt-get in each
+# case: root runs it directly, anyone else through sudo, and with no sudo the
+# script prints the command to run as root and fails. Then which packages each job asks
 # for: its own tools, and none that only another job uses.
 #
 #   check-install-deps.sh <install-deps>
@@ -33,6 +33,12 @@ STUB
 cat >"$work/bin/apt-get" <<'STUB'
 #!/bin/bash
 echo "uid $STUB_UID, frontend ${DEBIAN_FRONTEND:-none}: apt-get $*" >>"$STUB_LOG"
+STUB
+# The windows job may write apt's source entries: noted, never written.
+cat >"$work/bin/tee" <<'STUB'
+#!/bin/bash
+echo "tee $*" >>"$STUB_LOG"
+cat >/dev/null
 STUB
 cat >"$work/bin/sudo" <<'STUB'
 #!/bin/bash
@@ -123,6 +129,8 @@ asks bench "libbenchmark-dev libxdamage-dev xvfb python3" "libgtest-dev xdotool 
 asks lint "clang-format clang-tidy" "libwxgtk3.2-dev libgtest-dev xvfb"
 asks package "dpkg-dev file" "libgtest-dev lintian xvfb clang-tidy"
 asks "build lint" "libwxgtk3.2-dev clang-tidy" "libgtest-dev"
+asks windows "mingw-w64 g++-mingw-w64-x86-64-posix cmake googletest wine wine64 nsis zip dpkg-dev xvfb xdotool python3" \
+  "libwxgtk3.2-dev libgtest-dev openbox lintian clang-tidy"
 
 # A job the script does not know installs nothing and names the jobs.
 run "build tests" 0 bin "*"

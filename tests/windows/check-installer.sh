@@ -33,7 +33,7 @@ exe=${2:-gridmoor.exe}
 [ -f "$setup" ] || { echo "$me: no setup at $setup" >&2; exit 2; }
 setup=$(realpath "$setup")
 for tool in wine wineboot wineserver winepath timeout python3; do
-  command -v "$tool" >/dev/null || { echo "$me: $tool is missing (scripts/install-windows-deps installs Wine)" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "$me: $tool is missing (scripts/install-deps windows installs Wine)" >&2; exit 2; }
 done
 
 product=Gridmoor

@@ -6,11 +6,11 @@
 #
 # The program gets a Wine prefix of its own at the DPI asked for (96 by
 # default), made by wine_prefix.py (a copy of the one kept in FOLDER, when
-# given), and a virtual display of its own (Xvfb, 1280 x 1024, or 2560 x
-# 1600 at 192 DPI), so runs side by side never share a wineserver or a
-# screen. Everything made here goes on exit, whatever the outcome: the
-# prefix's processes, the display and the folder. A program still running
-# after the deadline (1740 s unless told) is stopped.
+# given), and a virtual display of its own (1280 x 1024, or 2560 x 1600 at
+# 192 DPI), so runs side by side never share a wineserver or a screen.
+# Everything made here goes on exit, whatever the outcome: the prefix's
+# processes, the display and the folder. A program still running after the
+# deadline (1740 s unless told) is stopped.
 set -euo pipefail
 
 me=run-under-wine
@@ -34,17 +34,22 @@ while [ $# -gt 0 ]; do
   esac
 done
 case $dpi in
-  96) screen=1280x1024x24 ;;
-  192) screen=2560x1600x24 ;;
+  96) screen=1280x1024 ;;
+  192) screen=2560x1600 ;;
   *) usage ;;
 esac
 [ $# -ge 1 ] || usage
 [ -f "$1" ] || { echo "$me: no program at $1" >&2; exit 2; }
+# The display: this script again, run by the tests' display starter.
+if [ "${GRIDMOOR_DISPLAY_STARTER:-}" != "$PPID" ]; then
+  exec "$here/../virtual_display.py" --screen "$screen" -- \
+    "$0" --dpi "$dpi" ${templates:+--templates "$templates"} --deadline "$deadline" -- "$@"
+fi
 program=$(realpath "$1")
 shift
-for tool in wine wineboot wineserver Xvfb xdotool timeout python3; do
+for tool in wine wineboot wineserver xdotool timeout python3; do
   command -v "$tool" >/dev/null || {
-    echo "$me: $tool is missing (scripts/install-windows-deps installs Wine and Xvfb)" >&2
+    echo "$me: $tool is missing (scripts/install-deps windows installs Wine)" >&2
     exit 2
   }
 done
@@ -56,33 +61,15 @@ environment=$(python3 "$here/wine_prefix.py" environment "$root") || {
 }
 eval "$environment"
 
-xvfb=
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
   rm -rf "$root"
 }
 trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-# Xvfb picks a free display and writes its number once it accepts clients;
-# if it fails first, the read sees the pipe close.
-mkfifo "$root/displayfd"
-Xvfb -displayfd 3 -screen 0 $screen -nolisten tcp -noreset 3>"$root/displayfd" 2>"$root/xvfb.log" &
-xvfb=$!
-display=
-read -r -t 60 display <"$root/displayfd" || true
-if [ -z "$display" ]; then
-  cat "$root/xvfb.log" >&2
-  echo "$me: Xvfb did not start" >&2
-  exit 2
-fi
-export DISPLAY=:$display
 # Xvfb starts the pointer mid-screen, where the test windows open. When the
 # prefix's desktop comes up with the program, the pointer is found there
 # again after the test main has moved it away, and a test window shows a

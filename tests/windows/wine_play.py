@@ -28,7 +28,6 @@ directory as wine-e2e-failure-<dpi>.png.
 """
 
 import argparse
-import ctypes
 import os
 import re
 import shutil
@@ -76,12 +75,7 @@ class Display(play.Desktop):
     own. The X plumbing (grabs, window places and sizes) is play.py's."""
 
     def __init__(self, workdir, dpi):
-        self.workdir = workdir
-        self.scale = dpi // 96
-        self.processes = []
-        self.display = None
-        width, height = SCREENS[dpi]
-        number = self.start_xvfb(width, height)
+        super().__init__(workdir, dpi // 96, SCREENS[dpi], window_manager=False)
 
         stubs = os.path.join(workdir, "bin")
         os.makedirs(stubs)
@@ -90,40 +84,10 @@ class Display(play.Desktop):
         with open(stub, "w") as out:
             out.write(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{self.urls_file}"\n')
         os.chmod(stub, 0o755)
-        env = wine_prefix.environment(workdir, display=f":{number}")
+        env = wine_prefix.environment(workdir, display=self.server.display)
         env["PATH"] = stubs + os.pathsep + env["PATH"]
         self.env = env
         self.prefix = env["WINEPREFIX"]
-        log(f"display :{number}, {width} x {height}, no window manager")
-        self.connect()
-
-    def connect(self):
-        """play.py's connection to the X server, without its window manager."""
-        self.x11 = ctypes.CDLL("libX11.so.6")
-        c = ctypes
-        self.x11.XOpenDisplay.restype = c.c_void_p
-        self.x11.XOpenDisplay.argtypes = [c.c_char_p]
-        self.x11.XDefaultRootWindow.restype = c.c_ulong
-        self.x11.XDefaultRootWindow.argtypes = [c.c_void_p]
-        self.x11.XTranslateCoordinates.argtypes = [
-            c.c_void_p, c.c_ulong, c.c_ulong, c.c_int, c.c_int, c.POINTER(c.c_int), c.POINTER(c.c_int),
-            c.POINTER(c.c_ulong)]
-        self.x11.XGetGeometry.argtypes = [c.c_void_p, c.c_ulong, c.POINTER(c.c_ulong)] + \
-            [c.POINTER(c.c_int)] * 2 + [c.POINTER(c.c_uint)] * 4
-        self.x11.XCloseDisplay.argtypes = [c.c_void_p]
-        self.x11_errors = []
-        handler_type = c.CFUNCTYPE(c.c_int, c.c_void_p, c.c_void_p)
-        self.error_handler = handler_type(lambda display, event: self.x11_errors.append(event) or 0)
-        self.x11.XSetErrorHandler.argtypes = [handler_type]
-        self.x11.XSetErrorHandler.restype = c.c_void_p
-        self.x11.XSetErrorHandler(self.error_handler)
-        self.x11.XInternAtom.restype = c.c_ulong
-        self.x11.XInternAtom.argtypes = [c.c_void_p, c.c_char_p, c.c_int]
-        self.x11.XSendEvent.argtypes = [c.c_void_p, c.c_ulong, c.c_int, c.c_long, c.c_void_p]
-        self.x11.XFlush.argtypes = [c.c_void_p]
-        self.display = self.x11.XOpenDisplay(self.env["DISPLAY"].encode())
-        if not self.display:
-            raise Failure("cannot connect to the display")
 
     def request_close(self, window):
         """What a window manager's close button sends: a WM_DELETE_WINDOW
@@ -465,7 +429,7 @@ def main():
     missing = [tool for tool in ("wine", "wineboot", "wineserver", "winepath", "Xvfb", "xdotool", "xwd")
                if not shutil.which(tool)]
     if missing:
-        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-windows-deps")
+        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-deps windows")
     setup = os.path.abspath(args.setup)
     source_dir = os.path.abspath(args.source)
     if not os.path.isfile(setup):

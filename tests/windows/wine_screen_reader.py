@@ -40,7 +40,7 @@ def main():
     args = parser.parse_args()
     missing = [tool for tool in ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwd") if not shutil.which(tool)]
     if missing:
-        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-windows-deps")
+        sys.exit(f"{os.path.basename(sys.argv[0])}: missing {', '.join(missing)}; run scripts/install-deps windows")
     for program in (args.game, args.client):
         if not os.path.isfile(program):
             sys.exit(f"{os.path.basename(sys.argv[0])}: no program at {program}")

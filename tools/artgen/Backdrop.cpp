@@ -41,7 +41,7 @@ Rgb warmGlow(double x, double y)
 
 Canvas drawBackdrop(int scale)
 {
-    Canvas canvas(640, 480, palette::white, scale);
+    Canvas canvas(screenLayout::windowWidth, screenLayout::windowHeight, palette::white, scale);
     canvas.shade(Box{0, 0, canvas.width() - 1, canvas.height() - 1}, stripe);
 
     canvas.fill(topBar, palette::white);

@@ -1,8 +1,9 @@
 #include "Canvas.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "OutlineText.h"
 
 void fail(const std::string& what)
 {
@@ -12,54 +13,19 @@ void fail(const std::string& what)
 
 Rgb mix(Rgb a, Rgb b, double t)
 {
-    auto ch = [t](int u, int v) { return int(std::lround(u + (v - u) * t)); };
-    return Rgb(ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b));
+    using outlineText::mixed;
+    return Rgb(mixed(a.r, b.r, t), mixed(a.g, b.g, t), mixed(a.b, b.b, t));
 }
 
-Layer::Layer(int width, int height) : image_(width, height)
-{
-    image_.SetRGB(wxRect(0, 0, width, height), 0, 0, 0);
-    image_.InitAlpha();
-    std::fill_n(image_.GetAlpha(), std::size_t(width) * height, 0);
-}
+Layer::Layer(int width, int height) : image_(outlineText::transparentLayer(width, height)) {}
 
 std::unique_ptr<wxGraphicsContext> Layer::context()
 {
-    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image_));
+    std::unique_ptr<wxGraphicsContext> gc = outlineText::toolkitContext(image_);
     if (!gc)
         fail("no graphics context");
     gc->SetAntialiasMode(wxANTIALIAS_DEFAULT);
     return gc;
-}
-
-int Layer::alpha(int x, int y) const
-{
-    const int a = image_.GetAlpha(x, y);
-    return (a + 8) / 17 * 17;
-}
-
-Rgb Layer::colour(int x, int y) const
-{
-    return Rgb(image_.GetRed(x, y), image_.GetGreen(x, y), image_.GetBlue(x, y));
-}
-
-bool Layer::inkBounds(Box& box) const
-{
-    bool any = false;
-    for (int y = 0; y < height(); ++y)
-        for (int x = 0; x < width(); ++x) {
-            if (alpha(x, y) == 0)
-                continue;
-            if (!any) {
-                box = Box{x, y, x, y};
-                any = true;
-            }
-            box.x0 = std::min(box.x0, x);
-            box.x1 = std::max(box.x1, x);
-            box.y0 = std::min(box.y0, y);
-            box.y1 = std::max(box.y1, y);
-        }
-    return any;
 }
 
 Canvas::Canvas(int width, int height, Rgb fill, int scale)
@@ -101,31 +67,27 @@ void Canvas::frame(const Box& box, int thickness, Rgb c)
 
 void Canvas::paint(const Layer& layer, int px, int py, const Box& allowed)
 {
-    paintImpl(layer, px, py, allowed, nullptr);
+    const wxImage& image = layer.image();
+    paintImpl(image, wxRect(image.GetSize()), px, py, allowed, nullptr);
 }
 
-void Canvas::paint(const Layer& layer, int px, int py, const Box& allowed, Rgb ink)
+void Canvas::paint(const wxImage& layer, const wxRect& from, int px, int py, const Box& allowed, Rgb ink)
 {
-    paintImpl(layer, px, py, allowed, &ink);
+    paintImpl(layer, from, px, py, allowed, &ink);
 }
 
-void Canvas::paintImpl(const Layer& layer, int px, int py, const Box& allowed, const Rgb* ink)
+void Canvas::paintImpl(const wxImage& layer, const wxRect& from, int px, int py, const Box& allowed, const Rgb* ink)
 {
     const Box inside = pixels(allowed);
-    for (int y = 0; y < layer.height(); ++y)
-        for (int x = 0; x < layer.width(); ++x) {
-            const int a = layer.alpha(x, y);
-            if (a == 0)
-                continue;
-            const int cx = x + px, cy = y + py;
-            if (!inside.contains(cx, cy))
-                fail("ink at pixel (" + std::to_string(cx) + ", " + std::to_string(cy) + ") outside its box " +
-                     std::to_string(allowed.x0) + ".." + std::to_string(allowed.x1) + " x " +
-                     std::to_string(allowed.y0) + ".." + std::to_string(allowed.y1) + " at scale " +
-                     std::to_string(scale_));
-            const Rgb src = ink ? *ink : layer.colour(x, y);
-            set(cx, cy, mix(at(cx, cy), src, a / 255.0));
-        }
+    outlineText::layInk(layer, from, px, py, [&](int cx, int cy, int coverage) {
+        if (!inside.contains(cx, cy))
+            fail("ink at pixel (" + std::to_string(cx) + ", " + std::to_string(cy) + ") outside its box " +
+                 std::to_string(allowed.x0) + ".." + std::to_string(allowed.x1) + " x " + std::to_string(allowed.y0) +
+                 ".." + std::to_string(allowed.y1) + " at scale " + std::to_string(scale_));
+        const int x = cx - px, y = cy - py;
+        const Rgb src = ink ? *ink : Rgb(layer.GetRed(x, y), layer.GetGreen(x, y), layer.GetBlue(x, y));
+        set(cx, cy, mix(at(cx, cy), src, coverage / 255.0));
+    });
 }
 
 wxImage Canvas::toImage() const

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenLayout.h"
+
 struct Rgb {
     std::uint8_t r = 0, g = 0, b = 0;
 
@@ -31,24 +33,23 @@ struct Box {
     bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
 };
 
-// A transparent RGBA sheet that a wxGraphicsContext draws on. Anti-aliased
-// coverage is snapped to 16 levels when it is laid onto a canvas, which keeps
-// the colour count of the written images small without visible banding.
+// The pixels a place of the screen's layout covers.
+constexpr Box boxOf(const screenLayout::Place& p)
+{
+    return Box{p.x, p.y, p.x + p.width - 1, p.y + p.height - 1};
+}
+
+// A transparent RGBA sheet that a wxGraphicsContext draws on. Its coverage
+// is snapped to 16 levels when it is laid onto a canvas (outlineText::snapped).
 class Layer
 {
 public:
     Layer(int width, int height);
 
-    int width() const { return image_.GetWidth(); }
-    int height() const { return image_.GetHeight(); }
-
     // The context writes back into the layer when it is destroyed.
     std::unique_ptr<wxGraphicsContext> context();
 
-    int alpha(int x, int y) const; // already snapped
-    Rgb colour(int x, int y) const;
-    // Ink bounds (snapped alpha > 0); false when the layer is empty.
-    bool inkBounds(Box& box) const;
+    const wxImage& image() const { return image_; }
 
 private:
     wxImage image_;
@@ -92,14 +93,15 @@ public:
     // layer's ink must fall inside `allowed`: a drawing that strays outside the
     // place the layout gives it is a bug in the generator, so this aborts.
     void paint(const Layer& layer, int px, int py, const Box& allowed);
-    // The same, drawing every inked pixel in one colour (text).
-    void paint(const Layer& layer, int px, int py, const Box& allowed, Rgb ink);
+    // The same for the part `from` of a layer of text, drawing every inked
+    // pixel in one colour.
+    void paint(const wxImage& layer, const wxRect& from, int px, int py, const Box& allowed, Rgb ink);
 
     wxImage toImage() const;
 
 private:
     double logical(int p) const { return (p + 0.5) / scale_ - 0.5; }
-    void paintImpl(const Layer& layer, int px, int py, const Box& allowed, const Rgb* ink);
+    void paintImpl(const wxImage& layer, const wxRect& from, int px, int py, const Box& allowed, const Rgb* ink);
 
     int width_, height_, scale_;
     std::vector<Rgb> pixels_;

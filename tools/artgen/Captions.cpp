@@ -6,7 +6,7 @@
 
 Canvas drawLevelCaption(const wxString& levelName, int scale)
 {
-    Canvas canvas(110, 17, palette::white, scale);
+    Canvas canvas(screenLayout::captionSlot.width, screenLayout::captionSlot.height, palette::white, scale);
     const Box level{2, 4, 41, 14};
     // One size for all three captions, so switching levels does not jump:
     // the largest at which "Level:" fits its columns and, on its baseline,

@@ -62,7 +62,7 @@ void drawTitle(Canvas& canvas)
                  box, Anchor::centre);
 }
 
-const int textLeft = 144;
+const int textLeft = screenLayout::helpText.x;
 
 void drawExplanations(Canvas& canvas)
 {

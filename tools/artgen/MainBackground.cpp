@@ -9,9 +9,8 @@
 
 namespace {
 
-// Board geometry: 40 px tiles stepping 44 across and 43 down, as the game's
-// cell table places them.
-const int tileLeft = 19, tileTop = 76, tile = 40, stepX = 44, stepY = 43;
+const int tileLeft = screenLayout::cellLeft, tileTop = screenLayout::cellTop, tile = screenLayout::cellSize,
+          stepX = screenLayout::cellStepX, stepY = screenLayout::cellStepY;
 const Box boardBorder{16, 73, 414, 462};
 
 void drawBoard(Canvas& canvas)
@@ -48,7 +47,7 @@ void drawPickerBox(Canvas& canvas)
 
 void drawTimeBox(Canvas& canvas)
 {
-    const Box box{445, 366, 594, 427};
+    const Box box = boxOf(screenLayout::timeBox);
     canvas.frame(box, 2, palette::frameGrey);
     // A faint inner edge makes the white field read as sunk into the frame.
     canvas.frame(Box{box.x0 + 2, box.y0 + 2, box.x1 - 2, box.y1 - 2}, 1, Rgb(206, 206, 206));
@@ -96,7 +95,7 @@ void drawPanelItems(Canvas& canvas)
                            {screenText::pause, {501, 117, 532, 123}},
                            {screenText::reset, {565, 117, 595, 123}}};
     drawLabels(canvas, items, 4, sans(20), palette::black);
-    // The visit-site label (x 501 to 622, y 80 to 87) is left to the game,
+    // The visit-site label (screenLayout::siteLabel) is left to the game,
     // which names the site each build is configured for.
 
     const Label captions[] = {{screenText::pencilMarks, {478, 191, 558, 200}},

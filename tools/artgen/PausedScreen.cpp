@@ -32,7 +32,7 @@ Canvas drawPausedScreen(const Canvas& mainBackground)
             canvas.set(x, y, Rgb(veil(c.r), veil(c.g), veil(c.b)));
         }
 
-    const Box notice{217, 129, 434, 270};
+    const Box notice = boxOf(screenLayout::pausedNotice);
     paintLayer(canvas, notice.x0, notice.y0, notice.width(), notice.height(), notice, [&](wxGraphicsContext& gc) {
         const double border = 3, radius = 26;
         gc.SetPen(wxNullPen);

@@ -1,100 +1,28 @@
 #include "Text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <vector>
-
-#include "LabelLayout.h"
-
-namespace {
-
-const wxString sansFace = "DejaVu Sans";
-const wxString condensedFace = "DejaVu Sans Condensed";
-
-wxGraphicsFont makeFont(wxGraphicsContext& gc, const Font& font)
-{
-    int flags = wxFONTFLAG_DEFAULT;
-    if (font.bold)
-        flags |= wxFONTFLAG_BOLD;
-    if (font.italic)
-        flags |= wxFONTFLAG_ITALIC;
-    return gc.CreateFont(font.px, font.face, flags, *wxBLACK);
-}
-
-struct Extent {
-    double width, height, descent;
-};
-
-Extent measure(const wxString& text, const Font& font)
-{
-    Layer probe(4, 4);
-    auto gc = probe.context();
-    gc->SetFont(makeFont(*gc, font));
-    Extent e{};
-    double leading = 0;
-    gc->GetTextExtent(text, &e.width, &e.height, &e.descent, &leading);
-    return e;
-}
-
-// Where each character starts, kerning included, from the start of the text.
-std::vector<double> penPositions(const wxString& text, const Font& font)
-{
-    Layer probe(4, 4);
-    auto gc = probe.context();
-    gc->SetFont(makeFont(*gc, font));
-    wxArrayDouble ends;
-    gc->GetPartialTextExtents(text, ends);
-    std::vector<double> pens{0.0};
-    for (std::size_t i = 0; i + 1 < ends.size(); ++i)
-        pens.push_back(ends[i]);
-    return pens;
-}
-
-} // namespace
-
-Font sans(double px)
-{
-    return Font{sansFace, px, false, false};
-}
-Font sansBold(double px)
-{
-    return Font{sansFace, px, true, false};
-}
-Font condensedBold(double px)
-{
-    return Font{condensedFace, px, true, false};
-}
 
 TextRun::TextRun(const wxString& text, const Font& font, int scale)
-    : text_(text), font_(font), layer_([&] {
-          const Extent e = measure(text, font);
-          // Italics and bold overhang their advance; leave room around the box.
-          const int margin = int(font.px) + 4;
-          return Layer(scale * (int(std::ceil(e.width)) + 2 * margin), scale * (int(std::ceil(e.height)) + 2 * margin));
-      }())
+    : text_(text), font_(font), run_(outlineText::render({text}, font, scale))
 {
-    const Extent e = measure(text, font);
-    const int margin = int(font.px) + 4;
-    pen_ = scale * margin;
-    {
-        auto gc = layer_.context();
-        // The same font under a scaling transform: the outlines are hinted
-        // and rendered at device size, while the glyphs keep the places they
-        // have at 1x (the toolkit picks font sizes in whole steps, so a font
-        // asked for at twice the size would not come out twice as large).
-        if (scale != 1)
-            gc->Scale(scale, scale);
-        gc->SetFont(makeFont(*gc, font));
-        gc->DrawText(text, margin, margin);
-    }
-    baseline_ = scale * (margin + int(std::lround(e.height - e.descent))) - 1;
-    if (!layer_.inkBounds(ink_))
+    if (run_.ink.empty())
+        fail("no graphics context");
+    const wxRect& ink = run_.ink.front();
+    if (ink.IsEmpty())
         fail("text without ink: " + text.ToStdString());
+    ink_ = Box{ink.GetLeft(), ink.GetTop(), ink.GetRight(), ink.GetBottom()};
 }
 
 namespace {
+
+// Lays the run's layer with its top-left corner at device pixel (px, py).
+void paintText(Canvas& canvas, const TextRun& run, int px, int py, const Box& allowed, Rgb colour)
+{
+    const Box& ink = run.ink();
+    canvas.paint(run.layer(), wxRect(wxPoint(ink.x0, ink.y0), wxPoint(ink.x1, ink.y1)), px, py, allowed, colour);
+}
 
 // Moves a span of ink by at most `slack` pixels to bring it inside lo..hi.
 int nudgedInto(int start, int length, int lo, int hi, int slack)
@@ -120,7 +48,7 @@ void drawScaled(Canvas& canvas, const TextRun& run, int inkLeft, int baseline, R
     int top = (baseline + 1) * s - 1 - (big.baseline() - big.ink().y0);
     left = nudgedInto(left, big.inkWidth(), inside.x0, inside.x1, s - 1);
     top = nudgedInto(top, big.inkHeight(), inside.y0, inside.y1, s - 1);
-    canvas.paint(big.layer(), left - big.ink().x0, top - big.ink().y0, allowed, colour);
+    paintText(canvas, big, left - big.ink().x0, top - big.ink().y0, allowed, colour);
 }
 
 } // namespace
@@ -129,7 +57,7 @@ void drawAtInkTop(Canvas& canvas, const TextRun& run, int inkLeft, int inkTop, R
                   Anchor anchor)
 {
     if (canvas.scale() == 1)
-        canvas.paint(run.layer(), inkLeft - run.ink().x0, inkTop - run.ink().y0, allowed, colour);
+        paintText(canvas, run, inkLeft - run.ink().x0, inkTop - run.ink().y0, allowed, colour);
     else
         drawScaled(canvas, run, inkLeft, inkTop + run.baseline() - run.ink().y0, colour, allowed, anchor);
 }
@@ -138,7 +66,7 @@ void drawAtBaseline(Canvas& canvas, const TextRun& run, int inkLeft, int baselin
                     Anchor anchor)
 {
     if (canvas.scale() == 1)
-        canvas.paint(run.layer(), inkLeft - run.ink().x0, baseline - run.baseline(), allowed, colour);
+        paintText(canvas, run, inkLeft - run.ink().x0, baseline - run.baseline(), allowed, colour);
     else
         drawScaled(canvas, run, inkLeft, baseline, colour, allowed, anchor);
 }
@@ -150,44 +78,24 @@ void drawCentredInCell(Canvas& canvas, const wxString& text, const Font& font, R
     const TextRun run(text, font, s);
     const int inkLeft = int(std::lround(s * x + (s * w - run.inkWidth()) / 2.0));
     const int inkTop = int(std::lround(s * y + (s * h - run.inkHeight()) / 2.0));
-    canvas.paint(run.layer(), inkLeft - run.ink().x0, inkTop - run.ink().y0, allowed, colour);
+    paintText(canvas, run, inkLeft - run.ink().x0, inkTop - run.ink().y0, allowed, colour);
 }
 
 void drawSpanning(Canvas& canvas, const wxString& text, const Font& font, const Box& logicalBox, Rgb colour)
 {
-    // All in device pixels from here.
-    const int s = canvas.scale();
     const Box box = canvas.pixels(logicalBox);
-    // Each letter is drawn on its own at a whole-pixel pen position, so the
-    // spare columns can be slipped in between letters without blurring them.
-    const std::vector<double> pens = penPositions(text, font);
-    std::vector<TextRun> letters;
-    std::vector<int> at; // pen column of each letter, relative to the first
-    std::vector<labelLayout::LetterInk> inks;
-    for (std::size_t i = 0; i < text.length(); ++i) {
-        if (text[i] == ' ')
-            continue;
-        const TextRun& run = letters.emplace_back(wxString(text[i]), font, s);
-        at.push_back(s * int(std::lround(pens[i])));
-        inks.push_back({run.ink().x0 - run.pen(), run.ink().y0 - run.baseline(), run.ink().x1 - run.pen(),
-                        run.ink().y1 - run.baseline()});
-    }
-    const std::optional<labelLayout::Placement> placed = labelLayout::spanBox(at, inks, box.width(), box.height());
-    if (!placed)
+    const std::optional<outlineText::SpanningLabel> label =
+        outlineText::spanning(text, font, canvas.scale(), box.width(), box.height());
+    if (!label)
         fail("label that cannot span its box: " + text.ToStdString());
-    for (std::size_t i = 0; i < letters.size(); ++i)
-        canvas.paint(letters[i].layer(), box.x0 + placed->pens[i] - letters[i].pen(),
-                     box.y0 + placed->baseline - letters[i].baseline(), logicalBox, colour);
+    for (std::size_t i = 0; i < label->shifts.size(); ++i)
+        canvas.paint(label->letters.layer, label->letters.ink[i], box.x0 + label->shifts[i], box.y0 + label->drop,
+                     logicalBox, colour);
 }
 
 Font fitFont(const wxString& text, Font font, int maxWidth, int maxHeight, int scale)
 {
-    font.px = labelLayout::fittedSize(font.px, maxWidth, maxHeight, [&](double px) {
-        Font tried = font;
-        tried.px = px;
-        const TextRun run(text, tried, scale);
-        return labelLayout::InkSize{run.inkWidth(), run.inkHeight()};
-    });
+    font.px = outlineText::fittedSize(text, font, scale, maxWidth, maxHeight);
     if (font.px == 0)
         fail("no size fits: " + text.ToStdString());
     return font;

@@ -2,26 +2,21 @@
 #define GRIDMOOR_ARTGEN_TEXT_H
 
 #include "Canvas.h"
+#include "OutlineText.h"
 
 #include <wx/string.h>
 
-struct Font {
-    wxString face;
-    double px;
-    bool bold = false;
-    bool italic = false;
-};
-
-Font sans(double px);
-Font sansBold(double px);
-Font condensedBold(double px);
+using outlineText::condensedBold;
+using outlineText::Font;
+using outlineText::sans;
+using outlineText::sansBold;
 
 // A text rendered once on its own layer, so it can be placed by its ink
 // rather than by the font's box: the layout gives the pixels the letters
 // must cover, and the font's bearings differ from face to face. Layout is
 // done with runs at 1x; the drawing functions below render the text again
-// at the canvas's scale, where the layer, ink, baseline and pen are in
-// device pixels.
+// at the canvas's scale, where the layer, ink and baseline are in device
+// pixels.
 class TextRun
 {
 public:
@@ -29,20 +24,17 @@ public:
 
     const wxString& text() const { return text_; }
     const Font& font() const { return font_; }
-    const Layer& layer() const { return layer_; }
+    const wxImage& layer() const { return run_.layer; }
     const Box& ink() const { return ink_; }
-    int baseline() const { return baseline_; } // row in layer coordinates
-    int pen() const { return pen_; }           // column where the text starts
+    int baseline() const { return run_.baseline; } // row in layer coordinates
     int inkWidth() const { return ink_.width(); }
     int inkHeight() const { return ink_.height(); }
 
 private:
     wxString text_;
     Font font_;
-    Layer layer_;
+    outlineText::Run run_;
     Box ink_{0, 0, 0, 0};
-    int baseline_ = 0;
-    int pen_ = 0;
 };
 
 // Which part of its place a text keeps when it is drawn at a larger scale,
