@@ -12,6 +12,9 @@
 #include <gdk/gdk.h>
 #include <glib.h>
 #endif
+#if defined(__WXMSW__)
+#include <wx/msw/wrapwin.h>
+#endif
 
 void nameProgramForDesktop()
 {
@@ -19,6 +22,23 @@ void nameProgramForDesktop()
     // GTK names the program after argv[0] unless it is named first; the
     // reverse-DNS name is the menu entry's file name.
     g_set_prgname("example.gridmoor.Gridmoor");
+#endif
+}
+
+RunningMark::RunningMark()
+{
+#if defined(__WXMSW__)
+    // In the session's namespace, where the setup the player starts looks.
+    // A second copy of the game opens the same mutex, which is as good.
+    handle = CreateMutexW(nullptr, FALSE, L"Gridmoor.Running");
+#endif
+}
+
+RunningMark::~RunningMark()
+{
+#if defined(__WXMSW__)
+    if (handle)
+        CloseHandle(handle);
 #endif
 }
 

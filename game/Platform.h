@@ -26,6 +26,22 @@
 // against the menu entry. Nothing to do elsewhere.
 void nameProgramForDesktop();
 
+// Tells the Windows setup and uninstaller that the game is running, for as
+// long as it lives, so that they ask the player to close it instead of
+// failing on a file in use: a named mutex (its name is also in
+// data/windows/installer.nsi). Nothing elsewhere.
+class RunningMark
+{
+public:
+    RunningMark();
+    ~RunningMark();
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    void* handle = nullptr;
+};
+
 // Device pixels per design pixel that the window is drawn at: GTK's content
 // scale, or on Windows the monitor's DPI over 96.
 double windowScale(const wxWindow& window);
