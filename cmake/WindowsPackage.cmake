@@ -15,7 +15,7 @@
 # BUILD/gridmoor-VERSION-setup.exe with makensis (data/windows/installer.nsi),
 # and windows-zip, which makes BUILD/gridmoor-VERSION-windows.zip
 # (scripts/windows-zip.cmake). Neither is built by default.
-# tests/windows/check-installer.sh SETUP.exe gridmoor.exe checks the setup
+# tests/windows/check-installer.sh SETUP.exe VERSION gridmoor.exe checks the setup
 # under Wine.
 
 # Include it from the top directory's scope: it enables windres (RC) there.
