@@ -50,6 +50,6 @@ foreach(dpi 96 192)
   add_test(NAME ScreenReaderUnderWineAt${dpi}Dpi
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_screen_reader.py
             --game $<TARGET_FILE:gridmoor> --client $<TARGET_FILE:gridmoor_a11y_client>
-            --source ${PROJECT_SOURCE_DIR} --dpi ${dpi})
+            --version ${GRIDMOOR_WINDOWS_VERSION} --source ${PROJECT_SOURCE_DIR} --dpi ${dpi})
   set_tests_properties(ScreenReaderUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
 endforeach()

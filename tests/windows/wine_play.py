@@ -50,6 +50,11 @@ CLOSE_DEADLINE = 60.0
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Gridmoor"
 
 
+def window_title(version):
+    """The game's title, which carries the version the build gave it."""
+    return f"Gridmoor - Version {version}"
+
+
 def windows_rand():
     """The Windows C runtime's rand(), never seeded: a fact of the platform
     the game runs on, so the first Easy record follows from it."""
@@ -500,7 +505,7 @@ def main():
         make_prefix(display, args.dpi)
         installation = Installation(display, args.version)
         installation.install(setup)
-        game = WineGame(display, installation.exe, f"Gridmoor - Version {args.version}", source_dir, shots_dir)
+        game = WineGame(display, installation.exe, window_title(args.version), source_dir, shots_dir)
         play_game(game, puzzle, solution, display.urls_file, args.site_url)
         failure = close_like_a_person(game, save_failure_screen)
         installation.uninstall()

@@ -35,7 +35,7 @@ import sys
 import tempfile
 
 from setup_checks import SetupFailure, check_installed, needs_no_elevation, registry_entry, unix_path
-from wine_play import WINE_DEADLINE, Display, make_prefix
+from wine_play import WINE_DEADLINE, Display, make_prefix, window_title
 from play import Failure, log, wait_until
 
 EXIT_RUNNING = 3
@@ -120,7 +120,7 @@ class Prefix:
         log("uninstalled: no folder, shortcut or entry left")
 
     def start_game(self):
-        title = f"Gridmoor - Version {self.version}"
+        title = window_title(self.version)
         with open(os.path.join(self.workdir, "game-output.txt"), "w") as output:
             self.game = self.display.start(["wine", os.path.join(self.udir, "gridmoor.exe")], {}, output)
         found = {}
