@@ -25,22 +25,15 @@ void nameProgramForDesktop()
 #endif
 }
 
+#if defined(__WXMSW__)
+// In the session's namespace, where the setup the player starts looks. A
+// second copy of the game opens the same mutex, which is as good.
 RunningMark::RunningMark()
-{
-#if defined(__WXMSW__)
-    // In the session's namespace, where the setup the player starts looks.
-    // A second copy of the game opens the same mutex, which is as good.
-    handle = CreateMutexW(nullptr, FALSE, L"Gridmoor.Running");
+    : mutex(CreateMutexW(nullptr, FALSE, L"Gridmoor.Running"), [](void* handle) { CloseHandle(handle); })
+{}
+#else
+RunningMark::RunningMark() : mutex(nullptr, [](void*) {}) {}
 #endif
-}
-
-RunningMark::~RunningMark()
-{
-#if defined(__WXMSW__)
-    if (handle)
-        CloseHandle(handle);
-#endif
-}
 
 double windowScale(const wxWindow& window)
 {

@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 #include <functional>
+#include <memory>
 
 #include "ScreenReading.h"
 
@@ -34,12 +35,10 @@ class RunningMark
 {
 public:
     RunningMark();
-    ~RunningMark();
-    RunningMark(const RunningMark&) = delete;
-    RunningMark& operator=(const RunningMark&) = delete;
 
 private:
-    void* handle = nullptr;
+    // Closed with the mark.
+    std::unique_ptr<void, void (*)(void*)> mutex;
 };
 
 // Device pixels per design pixel that the window is drawn at: GTK's content
