@@ -11,7 +11,7 @@ without Wine the run is skipped with a message, not failed.
 
 For each DPI: an Xvfb of our own with no window manager (Wine then draws no
 frame: the X window is the client area), one Wine prefix made for the run
-with `wineboot -i` (at 192 DPI told so through LogPixels), and one wineserver
+by tests/windows/wine_prefix.py (at 192 DPI told so through LogPixels), and one wineserver
 kept running (`wineserver -p`) through every launch, so that each launch
 finds it warm, as a player's second start does. The pointer is put in the
 screen's corner, off both windows, so that no hover box joins the game's
@@ -45,6 +45,8 @@ _spec = importlib.util.spec_from_file_location("run_all", os.path.join(HERE, "ru
 run_all = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(run_all)
 VirtualDisplay, parse_pairs, progress = run_all.VirtualDisplay, run_all.parse_pairs, run_all.progress
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "windows"))
+import wine_prefix  # noqa: E402
 
 # Wine's own steps (a prefix, a cold first start) take seconds on an idle
 # machine; allow for a loaded one.
@@ -118,24 +120,13 @@ class Prefix:
     kept running until stop()."""
 
     def __init__(self, scratch, server, dpi):
-        self.path = os.path.join(scratch, f"prefix-{dpi}")
-        home = os.path.join(scratch, f"home-{dpi}")
-        os.makedirs(home)
-        env = {name: value for name, value in os.environ.items()
-               if not name.startswith(("WINE", "XDG_", "WAYLAND_", "GDK_", "LC_"))}
-        # HOME: Wine links the prefix's user folders into it. No menu entries
-        # on the host, no offer to fetch Mono or Gecko.
-        env.update(DISPLAY=server.display, HOME=home, LANG="C.UTF-8", WINEPREFIX=self.path,
-                   WINEDEBUG="-all", WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
-        self.env = env
+        self.env = wine_prefix.environment(os.path.join(scratch, f"wine-{dpi}"), display=server.display)
         progress(f"Wine prefix at {dpi} DPI")
-        self.wine("wineboot", "-i")
-        if dpi != 96:
-            self.wine("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                      "/t", "REG_DWORD", "/d", str(dpi), "/f")
-        # The registry on disk and the set-up's server gone; then one server
-        # that stays for every launch.
-        self.wine("wineserver", "-w")
+        try:
+            wine_prefix.make(self.env, dpi)
+        except wine_prefix.Failure as failure:
+            raise SystemExit(f"wine-startup: {failure}") from None
+        # With the set-up's server gone, one server that stays for every launch.
         self.wine("wineserver", "-p")
 
     def wine(self, *command):

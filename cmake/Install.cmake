@@ -83,7 +83,7 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gridmoor)
-set(CPACK_PACKAGE_VERSION 1.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Gridmoor developers")
 set(CPACK_PACKAGE_CONTACT "The Gridmoor developers <developers@gridmoor.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Sudoku game in one small window")

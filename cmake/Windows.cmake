@@ -8,17 +8,33 @@ gridmoor_windows_packages(gridmoor)
 # The Windows program's own checks, run under Wine: `make test` runs them in
 # this tree once `make windows` has made the setup.
 enable_testing()
+include(WineTests)
 find_program(GRIDMOOR_PYTHON3 NAMES python3 NO_CMAKE_FIND_ROOT_PATH)
 set(setup ${CMAKE_BINARY_DIR}/gridmoor-${GRIDMOOR_WINDOWS_VERSION}-setup.exe)
 add_test(NAME WindowsSetupInstallsAndUninstallsCleanly
-  COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/check-installer.sh ${setup} gridmoor.exe)
+  COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/check-installer.sh ${setup} ${GRIDMOOR_WINDOWS_VERSION} gridmoor.exe)
 set_tests_properties(WindowsSetupInstallsAndUninstallsCleanly PROPERTIES TIMEOUT 600)
+# The setup where a plain install is not enough: the game running while it
+# installs or uninstalls, a file the uninstaller cannot remove, an earlier
+# install under it; and its manifest, which asks for no elevation.
+function(gridmoor_setup_test name case)
+  add_test(NAME ${name}
+    COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_setup.py --setup ${setup}
+            --version ${GRIDMOOR_WINDOWS_VERSION} --templates ${GRIDMOOR_WINE_TEMPLATES} ${case})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+gridmoor_setup_test(WindowsSetupNeedsNoElevation no-elevation)
+gridmoor_setup_test(WindowsSetupRefusesWhileTheGameRuns setup-while-running)
+gridmoor_setup_test(WindowsUninstallRefusesWhileTheGameRuns uninstall-while-running)
+gridmoor_setup_test(WindowsUninstallKeepsItsEntryWhileAFileStays file-stays)
+gridmoor_setup_test(WindowsSetupInstallsOverAnEarlierInstall over-earlier)
 # Installed by the setup, then played with real input on a display of its
 # own, on a 96 DPI screen and on a 192 DPI (200 %) one.
 foreach(dpi 96 192)
   add_test(NAME PlayUnderWineAt${dpi}Dpi
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_play.py --setup ${setup}
-            --source ${PROJECT_SOURCE_DIR} --site-url ${SiteUrl} --dpi ${dpi})
+            --version ${GRIDMOOR_WINDOWS_VERSION} --source ${PROJECT_SOURCE_DIR} --site-url ${SiteUrl} --dpi ${dpi}
+            --templates ${GRIDMOOR_WINE_TEMPLATES})
   set_tests_properties(PlayUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
 endforeach()
 
@@ -36,6 +52,7 @@ foreach(dpi 96 192)
   add_test(NAME ScreenReaderUnderWineAt${dpi}Dpi
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_screen_reader.py
             --game $<TARGET_FILE:gridmoor> --client $<TARGET_FILE:gridmoor_a11y_client>
-            --source ${PROJECT_SOURCE_DIR} --dpi ${dpi})
+            --version ${GRIDMOOR_WINDOWS_VERSION} --source ${PROJECT_SOURCE_DIR} --dpi ${dpi}
+            --templates ${GRIDMOOR_WINE_TEMPLATES})
   set_tests_properties(ScreenReaderUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
 endforeach()

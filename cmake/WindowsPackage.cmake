@@ -8,19 +8,29 @@
 # gridmoor_windows_resources builds art/IcoPack.cpp for the build machine
 # (host_tool, cmake/HostTool.cmake), packs BUILD/windows/gridmoor.ico from the
 # committed PNGs (data/icons/hicolor 16 32 48 64 256, data/icons/windows 20
-# 24 40), and links data/windows/gridmoor.rc into the target (see the top of
-# that file for what it needs on its include path).
+# 24 40), writes the version into BUILD/windows/gridmoor-version.h, and links
+# data/windows/gridmoor.rc into the target (see the top of that file for what
+# it needs on its include path).
 # gridmoor_windows_packages adds windows-installer, which makes
 # BUILD/gridmoor-VERSION-setup.exe with makensis (data/windows/installer.nsi),
 # and windows-zip, which makes BUILD/gridmoor-VERSION-windows.zip
 # (scripts/windows-zip.cmake). Neither is built by default.
-# tests/windows/check-installer.sh SETUP.exe gridmoor.exe checks the setup
+# tests/windows/check-installer.sh SETUP.exe VERSION gridmoor.exe checks the setup
 # under Wine.
 
 # Include it from the top directory's scope: it enables windres (RC) there.
 enable_language(RC)
-# As in data/windows/gridmoor.rc and the installer's defaults.
-set(GRIDMOOR_WINDOWS_VERSION 1.0)
+# The project's version, and in the four numbers Windows' version
+# information has.
+set(GRIDMOOR_WINDOWS_VERSION ${PROJECT_VERSION})
+set(GRIDMOOR_WINDOWS_VERSION4 ${PROJECT_VERSION_MAJOR})
+foreach(part MINOR PATCH TWEAK)
+  if(PROJECT_VERSION_${part} STREQUAL "")
+    string(APPEND GRIDMOOR_WINDOWS_VERSION4 .0)
+  else()
+    string(APPEND GRIDMOOR_WINDOWS_VERSION4 .${PROJECT_VERSION_${part}})
+  endif()
+endforeach()
 set(GRIDMOOR_WINDOWS_DIR ${CMAKE_BINARY_DIR}/windows)
 set(GRIDMOOR_WINDOWS_ICO ${GRIDMOOR_WINDOWS_DIR}/gridmoor.ico)
 
@@ -45,10 +55,17 @@ function(gridmoor_windows_resources target)
   # include path is the .ico's folder and wxWidgets' headers, and the RC
   # dependency scan does not follow ICON lines, hence OBJECT_DEPENDS.
   set(rc ${PROJECT_SOURCE_DIR}/data/windows/gridmoor.rc)
+  set(version_h ${GRIDMOOR_WINDOWS_DIR}/gridmoor-version.h)
+  string(REPLACE . , version_commas ${GRIDMOOR_WINDOWS_VERSION4})
+  file(CONFIGURE OUTPUT ${version_h} CONTENT [[
+#define GRIDMOOR_VERSION "@GRIDMOOR_WINDOWS_VERSION@"
+#define GRIDMOOR_VERSION4 "@GRIDMOOR_WINDOWS_VERSION4@"
+#define GRIDMOOR_VERSION_NUMBERS @version_commas@
+]] @ONLY)
   add_library(gridmoor_windows_resources OBJECT ${rc})
   target_include_directories(gridmoor_windows_resources PRIVATE
     ${GRIDMOOR_WINDOWS_DIR} $<TARGET_PROPERTY:wx_gui,INTERFACE_INCLUDE_DIRECTORIES>)
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${GRIDMOOR_WINDOWS_ICO})
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${GRIDMOOR_WINDOWS_ICO};${version_h}")
   target_link_libraries(${target} PRIVATE gridmoor_windows_resources)
 endfunction()
 
@@ -65,7 +82,7 @@ function(gridmoor_windows_packages target)
   endif()
   add_custom_command(
     OUTPUT ${setup}
-    COMMAND ${GRIDMOOR_MAKENSIS} -V2 -DVERSION=${version} -DVERSION4=${version}.0.0
+    COMMAND ${GRIDMOOR_MAKENSIS} -V2 -DVERSION=${version} -DVERSION4=${GRIDMOOR_WINDOWS_VERSION4}
       -DGRIDMOOR_EXE=$<TARGET_FILE:${target}> -DGRIDMOOR_README=${readme} -DGRIDMOOR_LICENSE=${license}
       -DGRIDMOOR_ICON=${GRIDMOOR_WINDOWS_ICO} -DOUTFILE=${setup} ${nsi}
     DEPENDS ${target} ${nsi} ${readme} ${license} ${GRIDMOOR_WINDOWS_ICO}

@@ -16,6 +16,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+#if defined(__WXMSW__)
+#include <wx/msw/wrapwin.h>
+#endif
 
 void nameProgramForDesktop()
 {
@@ -25,6 +28,16 @@ void nameProgramForDesktop()
     g_set_prgname("example.gridmoor.Gridmoor");
 #endif
 }
+
+#if defined(__WXMSW__)
+// In the session's namespace, where the setup the player starts looks. A
+// second copy of the game opens the same mutex, which is as good.
+RunningMark::RunningMark()
+    : mutex(CreateMutexW(nullptr, FALSE, L"Gridmoor.Running"), [](void* handle) { CloseHandle(handle); })
+{}
+#else
+RunningMark::RunningMark() : mutex(nullptr, [](void*) {}) {}
+#endif
 
 double windowScale(const wxWindow& window)
 {

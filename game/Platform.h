@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "ScreenReading.h"
 
@@ -27,6 +28,20 @@
 // windows' WM_CLASS instance, on Wayland their app id, which shells match
 // against the menu entry. Nothing to do elsewhere.
 void nameProgramForDesktop();
+
+// Tells the Windows setup and uninstaller that the game is running, for as
+// long as it lives, so that they ask the player to close it instead of
+// failing on a file in use: a named mutex (its name is also in
+// data/windows/installer.nsi). Nothing elsewhere.
+class RunningMark
+{
+public:
+    RunningMark();
+
+private:
+    // Closed with the mark.
+    std::unique_ptr<void, void (*)(void*)> mutex;
+};
 
 // Device pixels per design pixel that the window is drawn at: GTK's content
 // scale, or on Windows the monitor's DPI over 96.

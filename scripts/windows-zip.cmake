@@ -1,6 +1,6 @@
 # Makes the portable zip of the Windows game: gridmoor.exe, README.md and
-# LICENSE at the top of the archive (Explorer's "Extract All" then gives one
-# folder holding the three). Run by the windows-zip target
+# LICENSE.txt (the .txt so that a double-click opens it) at the top of the
+# archive (Explorer's "Extract All" then gives one folder holding the three). Run by the windows-zip target
 # (cmake/WindowsPackage.cmake), or by hand:
 #
 #   cmake -DEXE=build-windows/gridmoor.exe -DREADME=README.md -DLICENSE=LICENSE \
@@ -26,9 +26,9 @@ file(REMOVE_RECURSE "${stage}" "${part}")
 file(MAKE_DIRECTORY "${stage}")
 file(COPY_FILE "${EXE}" "${stage}/gridmoor.exe")
 file(COPY_FILE "${README}" "${stage}/README.md")
-file(COPY_FILE "${LICENSE}" "${stage}/LICENSE")
+file(COPY_FILE "${LICENSE}" "${stage}/LICENSE.txt")
 execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E tar cf "${part}" --format=zip gridmoor.exe README.md LICENSE
+  COMMAND "${CMAKE_COMMAND}" -E tar cf "${part}" --format=zip gridmoor.exe README.md LICENSE.txt
   WORKING_DIRECTORY "${stage}"
   RESULT_VARIABLE result)
 file(REMOVE_RECURSE "${stage}")

@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/region.h>
 
+#include "Platform.h"
 #include "SudokuCell.h"
 #include "TextItemSupport.h"
 
@@ -58,7 +59,7 @@ wxImage drawnOver(const wxBitmap& background, const std::function<void(wxDC&)>& 
     wxBitmap canvas(background);
     {
         wxMemoryDC dc;
-        dc.SelectObject(canvas);
+        selectInDesignPixels(dc, canvas);
         draw(dc);
         dc.SelectObject(wxNullBitmap);
     }
@@ -67,7 +68,9 @@ wxImage drawnOver(const wxBitmap& background, const std::function<void(wxDC&)>& 
 
 wxFont swissFont(double points, bool bold)
 {
-    wxFontInfo info(points);
+    // The toolkit makes fonts larger on a desktop of larger text, or on
+    // Windows above 96 DPI; the design's sizes are pixels.
+    wxFontInfo info(points / desktopFontScaling());
     info.Family(wxFONTFAMILY_SWISS);
     if (bold)
         info.Bold();

@@ -27,8 +27,9 @@ long countDifferentPixelsOutside(const wxImage& a, const wxImage& b, const wxRec
 // The darkest pixel (least R + G + B) inside area.
 wxColour darkestPixel(const wxImage& image, const wxRect& area);
 
-// background with draw() applied through a memory DC in its fresh state, as
-// the paint handler hands it to the layers.
+// background with draw() applied through a memory DC in its fresh state,
+// drawing in design pixels whatever the bitmap's scale, as the paint handler
+// hands it to the layers.
 wxImage drawnOver(const wxBitmap& background, const std::function<void(wxDC&)>& draw);
 // The game's face at a design size in points: bold, or light.
 wxFont swissFont(double points, bool bold);

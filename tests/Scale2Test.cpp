@@ -1,6 +1,7 @@
-// A 2x screen (GDK_SCALE=2): the picture has twice the pixels each way, the
-// artwork comes from its own 2x drawing and the texts are drawn at device
-// resolution. Run on a 2x display of their own (see CMakeLists.txt).
+// A 2x screen (GDK_SCALE=2 on GTK, 192 DPI on Windows): the picture has
+// twice the pixels each way, the artwork comes from its own 2x drawing and
+// the texts are drawn at device resolution. Run on a 2x display of their own
+// (see CMakeLists.txt).
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/font.h>
@@ -16,6 +17,7 @@
 #include "Artwork.h"
 #include "DrawingSupport.h"
 #include "FrameDrawState.h"
+#include "Platform.h"
 #include "SiteLabel.h"
 #include "SudokuCell.h"
 #include "TestSupport.h"
@@ -31,7 +33,10 @@ wxImage decodePng(const EmbeddedPng& png)
 
 wxBitmap twoX(const EmbeddedPng& png)
 {
-    return wxBitmap(decodePng(png), 24, 2.0);
+    wxBitmap bitmap(decodePng(png), 24);
+    // Not through the constructor: wxMSW 3.2 drops the scale given there.
+    bitmap.SetScaleFactor(2.0);
+    return bitmap;
 }
 
 // Logical rectangle to device pixels at 2x.
@@ -55,8 +60,9 @@ protected:
     }
     void SetUp() override
     {
-        // Everything below is about a 2x screen; anything else is a set-up fault.
-        ASSERT_EQ(frame->canvasWindow->GetContentScaleFactor(), 2.0) << "run with GDK_SCALE=2";
+        // Everything below is about a 2x screen; anything else is a set-up
+        // fault. The scale as the game itself asks it of its window.
+        ASSERT_EQ(windowScale(*frame->canvasWindow), 2.0) << "run with GDK_SCALE=2, or at 192 DPI on Windows";
         frame->isPaused = frame->isHelpShown = false;
         for (int i = 0; i < 81; ++i) {
             frame->currentPuzzle[i] = frame->givenPuzzle[i] = 0;
@@ -140,8 +146,8 @@ TEST_F(Scale2, TextsAreDrawnAtDeviceResolution)
          }},
         {"clock", wxRect(448, 369, 144, 56),
          [](wxDC& dc) {
-             drawText(dc, "00:00:00", wxFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Slant().Light()), *wxBLACK, 502,
-                      395);
+             const wxFontInfo clock = wxFontInfo(14 / desktopFontScaling()).Family(wxFONTFAMILY_SWISS).Slant().Light();
+             drawText(dc, "00:00:00", wxFont(clock), *wxBLACK, 502, 395);
          }},
     };
     for (const auto& c : cases) {

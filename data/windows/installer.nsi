@@ -1,24 +1,39 @@
 ; Gridmoor's Windows installer, for makensis 3 (Debian's nsis):
 ;
-;   makensis -V2 -DGRIDMOOR_EXE=build/gridmoor.exe -DGRIDMOOR_README=README.md \
-;     -DGRIDMOOR_LICENSE=LICENSE -DGRIDMOOR_ICON=build/windows/gridmoor.ico \
+;   makensis -V2 -DVERSION=1.0 -DVERSION4=1.0.0.0 -DGRIDMOOR_EXE=build/gridmoor.exe \
+;     -DGRIDMOOR_README=README.md -DGRIDMOOR_LICENSE=LICENSE \
+;     -DGRIDMOOR_ICON=build/windows/gridmoor.ico \
 ;     -DOUTFILE=build/gridmoor-1.0-setup.exe data/windows/installer.nsi
 ;
-; (cmake/WindowsPackage.cmake runs it so, as the windows-installer target.)
-; Paths are taken as given, relative ones from the folder makensis runs in.
+; (cmake/WindowsPackage.cmake runs it so, as the windows-installer target,
+; with the version of CMakeLists.txt's project().) Paths are taken as given,
+; relative ones from the folder makensis runs in.
 ;
 ; The setup installs for the current user (the default, into
-; %LOCALAPPDATA%\Programs\Gridmoor, registered under HKCU) or for all users
-; (into Program Files\Gridmoor, under HKLM). Interactively an administrator
+; %LOCALAPPDATA%\Programs\Gridmoor, registered under HKCU) with no
+; administrator rights, or for all users (into Program Files\Gridmoor, under
+; HKLM) when it runs as an administrator. Interactively an administrator
 ; chooses on the first page; in silent mode /AllUsers or /CurrentUser chooses:
 ;   gridmoor-1.0-setup.exe /S [/AllUsers | /CurrentUser] [/D=FOLDER]
-; It puts gridmoor.exe, README.md, LICENSE and uninstall.exe in the folder, a
-; "Gridmoor" shortcut in the Start menu, and the entry in Apps & features.
-; uninstall.exe (/S for silent) removes exactly those, the folders the setup
-; created for them when they are left empty, and the registry key it wrote.
-; An administrator may have both installations at once; each uninstaller
-; removes its own (the one whose folder it is in) and leaves the other.
-; tests/windows/check-installer.sh checks all of this under Wine.
+; It puts gridmoor.exe, README.md, LICENSE.txt and uninstall.exe in the
+; folder, a "Gridmoor" shortcut in the Start menu, and the entry in Apps &
+; features. uninstall.exe (/S for silent) removes exactly those, the folders
+; the setup created for them when they are left empty, and the registry key
+; it wrote. An administrator may have both installations at once; each
+; uninstaller removes its own (the one whose folder it is in) and leaves the
+; other.
+;
+; Neither touches a file while Gridmoor runs: both ask the player to close it
+; first. The uninstaller removes the entry and the shortcut last, only once
+; every file it installed is gone, so that it can always be run again.
+; Exit codes (README.md's Windows section lists them for players):
+;   0 done; 1 cancelled by the player; 2 stopped by an error (NSIS's own);
+;   3 Gridmoor is running (silent mode, or the player chose Cancel): nothing
+;     was changed; 4 the uninstaller could not remove some files: they, the
+;     uninstaller, the shortcut and the entry stay; 5 all users asked for
+;     without administrator rights.
+; tests/windows/check-installer.sh and wine_setup.py check all of this
+; under Wine.
 
 ; 64-bit only: the game is built for x86_64, and so is the installer, which
 ; then sees the native registry and Program Files without redirection.
@@ -38,8 +53,8 @@ ManifestSupportedOS all
 !insertmacro NEED GRIDMOOR_ICON
 !insertmacro NEED OUTFILE
 
-!define /ifndef VERSION "1.0"
-!define /ifndef VERSION4 "1.0.0.0"
+!insertmacro NEED VERSION
+!insertmacro NEED VERSION4
 !define PRODUCT "Gridmoor"
 ; The name in LICENSE's copyright line.
 !define PUBLISHER "The Gridmoor developers"
@@ -47,6 +62,11 @@ ManifestSupportedOS all
 !define UNINSTALLER "uninstall.exe"
 !define UNINST_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Gridmoor"
 !define UNINST_PARENT "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+; The named mutex a running game holds (game/Platform.cpp, RunningMark).
+!define RUNNING_MUTEX "Gridmoor.Running"
+!define EXIT_RUNNING 3
+!define EXIT_FILES_LEFT 4
+!define EXIT_NO_RIGHTS 5
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -62,9 +82,12 @@ VIAddVersionKey /LANG=1033 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}. MIT License."
 
 ; Per-user by default; per-machine for an administrator who asks for it.
-; "Highest" runs the setup with the user's full rights (a UAC prompt for an
-; administrator) so that the all-users choice can be offered.
+; MultiUser offers the all-users choice only at its "Highest" level, but
+; that level's manifest has Windows ask every administrator for elevation,
+; even for a per-user install: the manifest asks for none (below), and an
+; administrator who wants all users runs the setup as one.
 !define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_INIT_FUNCTIONQUIT QuitWithoutRights
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_USE_PROGRAMFILES64
@@ -77,6 +100,10 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}. MI
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+RequestExecutionLevel user
+; A file that cannot be written stops the setup rather than being skipped:
+; an old program with a new entry would be worse.
+AllowSkipFiles off
 
 !define MUI_ICON "${GRIDMOOR_ICON}"
 !define MUI_UNICON "${GRIDMOOR_ICON}"
@@ -93,6 +120,45 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}. MI
 ; each; kept in the uninstall key for the uninstaller.
 Var CreatedFolders
 
+Function QuitWithoutRights
+  SetErrorLevel ${EXIT_NO_RIGHTS}
+  Quit
+FunctionEnd
+
+; Returns once Gridmoor is not running: while it is, asks the player to close
+; it, and quits with EXIT_RUNNING when they cancel (silent mode: at once).
+; Its mutex tells of a copy in this session; a game file in $INSTDIR that
+; cannot be opened for writing, of an older copy or one in another session
+; (Windows keeps a running program's file from being written or deleted).
+!macro ASK_TO_CLOSE_GAME UN
+Function ${UN}AskToCloseGame
+  ${Do}
+    StrCpy $R0 0
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p.R1'
+    ${If} $R1 P<> 0
+      System::Call 'kernel32::CloseHandle(p R1)'
+      StrCpy $R0 1
+    ${ElseIf} ${FileExists} "$INSTDIR\${EXE}"
+      ClearErrors
+      FileOpen $R1 "$INSTDIR\${EXE}" a
+      ${If} ${Errors}
+        StrCpy $R0 1
+      ${Else}
+        FileClose $R1
+      ${EndIf}
+    ${EndIf}
+    ${If} $R0 == 0
+      Return
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY +3
+    SetErrorLevel ${EXIT_RUNNING}
+    Quit
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro ASK_TO_CLOSE_GAME ""
+!insertmacro ASK_TO_CLOSE_GAME "un."
+
 Function .onInit
   ; MultiUser sets $INSTDIR for the mode; a folder given with /D wins.
   StrCpy $0 $INSTDIR
@@ -100,6 +166,7 @@ Function .onInit
   ${If} $0 != ""
     StrCpy $INSTDIR $0
   ${EndIf}
+  Call AskToCloseGame
 FunctionEnd
 
 ; The uninstaller's own folder, and whether the registry entry of its mode
@@ -123,15 +190,19 @@ Function un.onInit
     Call un.MultiUser.InstallMode.AllUsers
     ${If} $MultiUser.InstallMode != "AllUsers"
       MessageBox MB_OK|MB_ICONSTOP "$(^Name) was installed for all users; uninstalling it needs administrator rights." /SD IDOK
+      SetErrorLevel ${EXIT_NO_RIGHTS}
       Quit
     ${EndIf}
     StrCpy $OwnsEntry 1
   ${EndIf}
   StrCpy $INSTDIR $UninstallerFolder
+  Call un.AskToCloseGame
 FunctionEnd
 
 Section "Gridmoor" SecGame
   SectionIn RO
+  ; Again: the folder may have changed, or the game started, since .onInit.
+  Call AskToCloseGame
 
   ; Note the folders on the way to $INSTDIR that are not there yet.
   StrCpy $CreatedFolders ""
@@ -154,6 +225,7 @@ Section "Gridmoor" SecGame
   ${EndIf}
   ; Installed again over itself: what the first time created stays noted.
   ReadRegStr $3 SHCTX "${UNINST_KEY}" "InstallLocation"
+  StrCpy $4 $3
   ${If} $3 == $INSTDIR
     ReadRegStr $CreatedFolders SHCTX "${UNINST_KEY}" "UninstallCreatedFolders"
     ReadRegStr $3 SHCTX "${UNINST_KEY}" "UninstallCreatedParentKey"
@@ -165,7 +237,12 @@ Section "Gridmoor" SecGame
   SetOutPath "$INSTDIR"
   File "/oname=${EXE}" "${GRIDMOOR_EXE}"
   File "/oname=README.md" "${GRIDMOOR_README}"
-  File "/oname=LICENSE" "${GRIDMOOR_LICENSE}"
+  ; .txt, so that a double-click opens it.
+  File "/oname=LICENSE.txt" "${GRIDMOOR_LICENSE}"
+  ; Earlier setups installed it without the extension.
+  ${If} $4 == $INSTDIR
+    Delete "$INSTDIR\LICENSE"
+  ${EndIf}
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   ; Its icon is the program's own (the first icon in gridmoor.exe).
@@ -188,13 +265,38 @@ Section "Gridmoor" SecGame
   WriteRegStr SHCTX "${UNINST_KEY}" "UninstallCreatedParentKey" "$2"
 SectionEnd
 
+; REMOVE PATH: deletes a file the setup installed, adding its name to $R9
+; when it is still there.
+!macro REMOVE FILE
+  Delete "${FILE}"
+  ${If} ${FileExists} "${FILE}"
+    StrCpy $R9 "$R9$\r$\n${FILE}"
+  ${EndIf}
+!macroend
+
+; Everything goes before the entry and the shortcut do, so that the
+; uninstaller is still there to run again when something stays.
 Section "Uninstall"
-  Delete "$INSTDIR\${EXE}"
-  Delete "$INSTDIR\README.md"
-  Delete "$INSTDIR\LICENSE"
+  ; Again: the game may have started while the first page was shown.
+  Call un.AskToCloseGame
+  StrCpy $R9 ""
+  !insertmacro REMOVE "$INSTDIR\${EXE}"
+  !insertmacro REMOVE "$INSTDIR\README.md"
+  !insertmacro REMOVE "$INSTDIR\LICENSE.txt"
   ; The running copy is a temporary one: NSIS copies the uninstaller away
   ; first, so it can remove itself and its folder.
-  Delete "$INSTDIR\${UNINSTALLER}"
+  ${If} $R9 == ""
+    !insertmacro REMOVE "$INSTDIR\${UNINSTALLER}"
+  ${EndIf}
+  ${If} $OwnsEntry == 1
+  ${AndIf} $R9 == ""
+    !insertmacro REMOVE "$SMPROGRAMS\${PRODUCT}.lnk"
+  ${EndIf}
+  ${If} $R9 != ""
+    MessageBox MB_OK|MB_ICONEXCLAMATION "These files of ${PRODUCT} could not be removed:$R9$\r$\n$\r$\nClose any program that uses them, then uninstall ${PRODUCT} again: it stays in Apps & features until then." /SD IDOK
+    SetErrorLevel ${EXIT_FILES_LEFT}
+    Quit
+  ${EndIf}
   ; Folders go only when empty: anything someone else put there stays.
   RMDir "$INSTDIR"
   ${If} $OwnsEntry != 1
@@ -223,7 +325,6 @@ Section "Uninstall"
     RMDir "$3"
   ${Loop}
 
-  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   DeleteRegKey SHCTX "${UNINST_KEY}"
   ${If} $1 == "1"
     DeleteRegKey /ifempty SHCTX "${UNINST_PARENT}"

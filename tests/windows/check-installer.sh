@@ -2,13 +2,15 @@
 # Checks Gridmoor's Windows setup under Wine (64-bit), in a Wine prefix of
 # its own that it removes on exit:
 #
-#   tests/windows/check-installer.sh SETUP.exe [EXE_NAME]
+#   tests/windows/check-installer.sh SETUP.exe VERSION [EXE_NAME]
 #
-# EXE_NAME is the program's file name in the install folder (gridmoor.exe).
-# For each mode, current user (the default, then /CurrentUser over it, as a
-# reinstall) and all users (/AllUsers), it runs the setup silently (/S) and
-# checks the folder and its files, the Start-menu shortcut, and the
-# Uninstall registry entry in the mode's hive and not in the other; then it
+# VERSION is the one the build gave the setup; EXE_NAME is the program's file
+# name in the install folder (gridmoor.exe). For each mode, current user (the
+# default, then /CurrentUser over it, as a reinstall) and all users
+# (/AllUsers), it runs the setup silently (/S) and checks the install as every
+# Windows test does (setup_checks.py: the folder and its files, the
+# Start-menu shortcut, and the Uninstall registry entry in the mode's hive
+# and not in the other); then it
 # runs the entry's QuietUninstallString and checks that drive C:, HKCU's
 # Software and HKLM's Software\Microsoft\Windows are back as they were
 # (leaving out only the temporary folders, where NSIS's uninstaller runs a
@@ -24,15 +26,17 @@ set -euo pipefail
 
 me=check-installer
 usage() {
-  echo "usage: $0 SETUP.exe [EXE_NAME]" >&2
+  echo "usage: $0 SETUP.exe VERSION [EXE_NAME]" >&2
   exit 2
 }
-if [ $# -lt 1 ] || [ $# -gt 2 ]; then usage; fi
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then usage; fi
 setup=$1
-exe=${2:-gridmoor.exe}
+version=$2
+exe=${3:-gridmoor.exe}
+checks_py=$(dirname "$(realpath "$0")")/setup_checks.py
 [ -f "$setup" ] || { echo "$me: no setup at $setup" >&2; exit 2; }
 setup=$(realpath "$setup")
-for tool in wine wineboot wineserver winepath timeout; do
+for tool in wine wineboot wineserver winepath timeout python3; do
   command -v "$tool" >/dev/null || { echo "$me: $tool is missing (scripts/install-deps windows installs Wine)" >&2; exit 2; }
 done
 
@@ -41,17 +45,17 @@ uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Gridmoor'
 # Generous: a first Wine start in a new prefix takes 8 to 15 s on its own.
 deadline=120
 
+here=$(dirname "$(realpath "$0")")
 root=$(mktemp -d "${TMPDIR:-/tmp}/gridmoor-wine.XXXXXX")
-export WINEPREFIX=$root/prefix WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko install prompts; no menu entries or icons in the host's
-# desktop (winemenubuilder would mirror the Start-menu shortcut there).
-export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-export HOME=$root/home XDG_DATA_HOME=$root/home/.local/share XDG_CONFIG_HOME=$root/home/.config
-export XDG_CACHE_HOME=$root/home/.cache
+# The prefix, and HOME and the XDG folders in it, as every Wine run of ours
+# (wine_prefix.py): no menu entries or icons in the host's desktop
+# (winemenubuilder would mirror the Start-menu shortcut there).
+environment=$(python3 "$here/wine_prefix.py" environment "$root") || { rm -rf "$root"; exit 2; }
+eval "$environment"
 # Wine's server keeps its socket folder in TMPDIR.
 export TMPDIR=$root/tmp
-unset DISPLAY WAYLAND_DISPLAY
-mkdir -p "$HOME" "$TMPDIR"
+unset DISPLAY
+mkdir -p "$TMPDIR"
 
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
@@ -70,8 +74,6 @@ pass() {
   echo "$me: ok: $*"
 }
 
-# Lines as words on one line.
-words() { tr '\n' ' ' <<<"$1" | sed 's/ $//'; }
 # A Windows path as seen from here.
 unix_path() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 # A Windows environment variable, as a 64-bit program sees it.
@@ -79,7 +81,6 @@ win_env() { wine cmd /c "echo %$1%" 2>/dev/null | tr -d '\r'; }
 
 # The uninstall entry in a hive, as `reg query` lists it; fails when there is none.
 reg_entry() { wine reg query "$1\\$uninstall_key" 2>/dev/null | tr -d '\r'; }
-reg_has_key() { reg_entry "$1" >/dev/null; }
 # value NAME: one value from an entry listed into $entry, empty when missing.
 value() { sed -n "s/^ *$1 \{4\}REG_[A-Z_]* \{4\}//p" <<<"$entry"; }
 
@@ -102,8 +103,8 @@ snapshot() {
 }
 
 echo "$me: making a Wine prefix in $WINEPREFIX"
-timeout $deadline wineboot -i >/dev/null 2>&1 || fail "wineboot -i did not set up the prefix"
-# One server for the rest of the run (until cleanup's -k), once wineboot's
+timeout $deadline python3 "$here/wine_prefix.py" make >/dev/null || fail "could not make the Wine prefix"
+# One server for the rest of the run (until cleanup's -k), once the set-up's
 # has gone: each wine command then starts faster.
 wineserver -w
 wineserver -p || fail "cannot start a persistent wineserver"
@@ -117,18 +118,17 @@ if [ -z "$localappdata" ] || [ -z "$appdata" ] || [ -z "$programdata" ] || [ -z 
 fi
 
 # use MODE: the places of a mode, current or all: dir (as Windows names it),
-# udir (as seen from here), link (here), hive and other (the other's hive).
+# udir (as seen from here), menu (the Start menu's folder) and hive.
 use() {
   mode=$1
   if [ "$mode" = current ]; then
-    hive=HKCU other=HKLM dir="$localappdata\\Programs\\$product"
+    hive=HKCU dir="$localappdata\\Programs\\$product"
     menu="$appdata\\Microsoft\\Windows\\Start Menu\\Programs"
   else
-    hive=HKLM other=HKCU dir="$programfiles\\$product"
+    hive=HKLM dir="$programfiles\\$product"
     menu="$programdata\\Microsoft\\Windows\\Start Menu\\Programs"
   fi
   udir=$(unix_path "$dir")
-  link=$(unix_path "$menu")/$product.lnk
 }
 
 # run_setup OPTION...: the setup, silently, with these options after /S.
@@ -141,45 +141,11 @@ run_setup() {
 # check_installed [alone]: the mode's installation is complete; with
 # "alone", the other mode has no entry.
 check_installed() {
-  [ -d "$udir" ] || fail "$mode: no install folder $dir"
-  local expected found
-  expected=$(printf '%s\n' "$exe" LICENSE README.md uninstall.exe | LC_ALL=C sort)
-  found=$(cd "$udir" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort)
-  [ "$found" = "$expected" ] || fail "$mode: $dir holds [$(words "$found")], not [$(words "$expected")]"
-  pass "$mode: $dir holds $(words "$expected")"
-
-  [ -f "$link" ] || fail "$mode: no shortcut $menu\\$product.lnk"
-  # The target's path is in the link as plain text (its LinkInfo).
-  grep -qxF "$dir\\$exe" <<<"$(strings -a "$link")" || fail "$mode: the shortcut does not point at $dir\\$exe"
-  pass "$mode: shortcut $menu\\$product.lnk to $dir\\$exe"
-
-  local name want got
-  entry=$(reg_entry "$hive") || fail "$mode: no key $hive\\$uninstall_key"
-  if [ "${1:-}" = alone ]; then
-    ! reg_has_key "$other" || fail "$mode: the entry is in $other too"
-  fi
-  while IFS='|' read -r name want; do
-    got=$(value "$name")
-    [ "$got" = "$want" ] || fail "$mode: $hive\\...\\Gridmoor $name is '$got', not '$want'"
-  done <<END
-DisplayName|Gridmoor
-DisplayVersion|1.0
-Publisher|The Gridmoor developers
-DisplayIcon|$dir\\$exe,0
-InstallLocation|$dir
-UninstallString|"$dir\\uninstall.exe"
-QuietUninstallString|"$dir\\uninstall.exe" /S
-NoModify|0x1
-NoRepair|0x1
-END
-  # EstimatedSize is in KiB: the files' size, give or take a few KiB.
-  local size bytes
-  size=$(value EstimatedSize)
-  [[ $size =~ ^0x[0-9a-f]+$ ]] || fail "$mode: EstimatedSize is '$size', not a DWORD"
-  bytes=$(cd "$udir" && cat -- * | wc -c)
-  ((size > 0 && size * 1024 >= bytes - 4096 && size * 1024 <= bytes + 4096)) ||
-    fail "$mode: EstimatedSize $((size)) KiB for $bytes bytes of files"
-  pass "$mode: $hive\\$uninstall_key holds the entry (EstimatedSize $((size)) KiB)"
+  local alone=()
+  [ "${1:-}" = alone ] && alone=(--alone)
+  python3 "$checks_py" --folder "$dir" --menu "$menu" --hive "$hive" --version "$version" --exe "$exe" \
+    "${alone[@]}" || fail "$mode: the install is not as the setup makes it"
+  pass "$mode: installed in $dir"
 }
 
 # uninstall SNAPSHOT: runs the mode's QuietUninstallString, as Apps &

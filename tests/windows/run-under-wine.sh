@@ -1,42 +1,65 @@
 #!/usr/bin/env bash
 # Runs a test program built for Windows under Wine and exits with its status:
 #
-#   tests/windows/run-under-wine.sh PROGRAM.exe [ARGUMENTS...]
+#   tests/windows/run-under-wine.sh [--dpi 96|192] [--templates FOLDER] [--deadline SECONDS]
+#                                   PROGRAM.exe [ARGUMENTS...]
 #
-# The program gets a Wine prefix of its own and a virtual display of its own
-# (Xvfb, 1280 x 1024 at 96 DPI), so runs side by side never share a
-# wineserver or a screen. Everything made here goes on exit, whatever the
-# outcome: the prefix's processes, the display and the folder.
+# The program gets a Wine prefix of its own at the DPI asked for (96 by
+# default), made by wine_prefix.py (a copy of the one kept in FOLDER, when
+# given), and a virtual display of its own (1280 x 1024, or 2560 x 1600 at
+# 192 DPI), so runs side by side never share a wineserver or a screen.
+# Everything made here goes on exit, whatever the outcome: the prefix's
+# processes, the display and the folder. A program still running after the
+# deadline (1740 s unless told) is stopped.
 set -euo pipefail
 
 me=run-under-wine
-if [ $# -lt 1 ]; then
-  echo "usage: $0 PROGRAM.exe [ARGUMENTS...]" >&2
+usage() {
+  echo "usage: $0 [--dpi 96|192] [--templates FOLDER] [--deadline SECONDS] PROGRAM.exe [ARGUMENTS...]" >&2
   exit 2
-fi
+}
+here=$(dirname "$(realpath "$0")")
+dpi=96
+templates=
+# Below ctest's own limit, so that a hung program still gets cleaned up here.
+deadline=1740
+while [ $# -gt 0 ]; do
+  case $1 in
+    --dpi) [ $# -ge 2 ] || usage; dpi=$2; shift 2 ;;
+    --templates) [ $# -ge 2 ] || usage; templates=$(realpath -m "$2"); shift 2 ;;
+    --deadline) [ $# -ge 2 ] || usage; deadline=$2; shift 2 ;;
+    --) shift; break ;;
+    -*) usage ;;
+    *) break ;;
+  esac
+done
+case $dpi in
+  96) screen=1280x1024 ;;
+  192) screen=2560x1600 ;;
+  *) usage ;;
+esac
+[ $# -ge 1 ] || usage
 [ -f "$1" ] || { echo "$me: no program at $1" >&2; exit 2; }
 # The display: this script again, run by the tests' display starter.
 if [ "${GRIDMOOR_DISPLAY_STARTER:-}" != "$PPID" ]; then
-  exec "$(dirname "$0")/../virtual_display.py" --screen 1280x1024 -- "$0" "$@"
+  exec "$here/../virtual_display.py" --screen "$screen" -- \
+    "$0" --dpi "$dpi" ${templates:+--templates "$templates"} --deadline "$deadline" -- "$@"
 fi
 program=$(realpath "$1")
 shift
-for tool in wine wineboot wineserver timeout; do
+for tool in wine wineboot wineserver xdotool timeout python3; do
   command -v "$tool" >/dev/null || {
     echo "$me: $tool is missing (scripts/install-deps windows installs Wine)" >&2
     exit 2
   }
 done
-# Below ctest's own limit, so that a hung program still gets cleaned up here.
-deadline=${GRIDMOOR_WINE_DEADLINE:-1740}
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/gridmoor-wine-tests.XXXXXX")
-export WINEPREFIX=$root/prefix WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko prompts, and nothing mirrored into the host's menus.
-export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-export HOME=$root/home XDG_DATA_HOME=$root/home/.local/share XDG_CONFIG_HOME=$root/home/.config
-export XDG_CACHE_HOME=$root/home/.cache
-mkdir -p "$HOME"
+environment=$(python3 "$here/wine_prefix.py" environment "$root") || {
+  rm -rf "$root"
+  exit 2
+}
+eval "$environment"
 
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
@@ -47,15 +70,14 @@ trap cleanup EXIT
 trap 'exit 143' TERM
 trap 'exit 130' INT
 
-if ! wineboot -i >"$root/wineboot.log" 2>&1; then
-  cat "$root/wineboot.log" >&2
-  echo "$me: wineboot could not make the prefix" >&2
-  exit 2
-fi
-# A new prefix is at 96 DPI already; say so, since the tests' pictures
-# depend on it.
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1 || {
-  echo "$me: could not set the prefix's DPI" >&2
+# Xvfb starts the pointer mid-screen, where the test windows open. When the
+# prefix's desktop comes up with the program, the pointer is found there
+# again after the test main has moved it away, and a test window shows a
+# hover; from the corner it stays off them.
+xdotool mousemove 0 0
+
+python3 "$here/wine_prefix.py" make --dpi "$dpi" ${templates:+--templates "$templates"} || {
+  echo "$me: could not make the Wine prefix" >&2
   exit 2
 }
 

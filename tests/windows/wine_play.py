@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Installs the Windows game under Wine, plays it with real input, uninstalls it.
 
-Usage: wine_play.py --setup SETUP_EXE --source SOURCE_DIR --site-url URL [--dpi 96|192] [--shots DIR]
+Usage: wine_play.py --setup SETUP_EXE --version VERSION --source SOURCE_DIR --site-url URL [--dpi 96|192]
+                   [--shots DIR] [--templates DIR]
 
-Everything runs in a Wine prefix of its own in a temporary folder, on an X
-display of its own (Xvfb) with no window manager: Wine then draws no frame,
-and the game's X window is exactly its client area. At 192 DPI the prefix
-is told so before any program starts, on a 2560 x 1600 screen.
+Everything runs in a Wine prefix of its own in a temporary folder (made by
+wine_prefix.py, copied from the one kept in the templates folder if given),
+on an X display of its own (Xvfb) with no window manager: Wine then draws no
+frame, and the game's X window is exactly its client area. At 192 DPI the
+prefix is told so before any program starts, on a 2560 x 1600 screen.
 
-The setup is run silently for the current user; the installed game is
-started from where the installer put it, and driven with xdotool: real
+The setup is run silently for the current user and its install checked as
+every Windows test checks it (setup_checks.py); the installed game, whose
+title carries the build's VERSION, is started from where the installer put it, and driven with xdotool: real
 pointer moves, clicks and key presses. Each effect is read back from the
 screen (xwd) and compared with the committed artwork, as tests/e2e/play.py
 does on Linux, at 192 DPI with every logical point at 2 x 2 device pixels.
@@ -26,7 +29,6 @@ directory as wine-e2e-failure-<dpi>.png.
 """
 
 import argparse
-import ctypes
 import os
 import re
 import shutil
@@ -37,15 +39,21 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 import play  # noqa: E402
+import setup_checks  # noqa: E402
+import wine_prefix  # noqa: E402
 from play import NEUTRAL, Failure, cell_rect, dark, log, site_urls, wait_until  # noqa: E402
 
 SCREENS = {96: (1024, 768), 192: (2560, 1600)}  # device pixels of the display at each DPI
-TITLE = "Gridmoor - Version 1.0"
 # Wine's own steps (a fresh prefix, an installer, a program's first start with
 # a cold wineserver) take seconds on an idle machine; allow for a loaded one.
 WINE_DEADLINE = 180.0
 CLOSE_DEADLINE = 60.0
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Gridmoor"
+
+
+def window_title(version):
+    """The game's title, which carries the version the build gave it."""
+    return f"Gridmoor - Version {version}"
 
 
 def windows_rand():
@@ -75,26 +83,17 @@ class Display(play.Desktop):
     def __init__(self, workdir, dpi):
         super().__init__(workdir, dpi // 96, SCREENS[dpi], window_manager=False)
 
-        home = os.path.join(workdir, "home")
         stubs = os.path.join(workdir, "bin")
-        os.makedirs(home)
         os.makedirs(stubs)
-        self.prefix = os.path.join(workdir, "prefix")
         self.urls_file = os.path.join(workdir, "opened-urls")
         stub = os.path.join(stubs, "xdg-open")
         with open(stub, "w") as out:
             out.write(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{self.urls_file}"\n')
         os.chmod(stub, 0o755)
-        env = {name: value for name, value in os.environ.items()
-               if not name.startswith(("WINE", "XDG_", "WAYLAND_", "GDK_", "LC_"))}
-        # HOME: Wine links the prefix's user folders into it and would leave
-        # menu entries there. English message boxes, whatever the host's language.
-        env.update(DISPLAY=self.server.display, HOME=home, LANG="C.UTF-8", PATH=stubs + os.pathsep + env["PATH"],
-                   WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                   # No host menu entries for the shortcuts, no offer to
-                   # download Mono or Gecko while the prefix is made.
-                   WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d")
+        env = wine_prefix.environment(workdir, display=self.server.display)
+        env["PATH"] = stubs + os.pathsep + env["PATH"]
         self.env = env
+        self.prefix = env["WINEPREFIX"]
 
     def request_close(self, window):
         """What a window manager's close button sends: a WM_DELETE_WINDOW
@@ -150,33 +149,34 @@ class Display(play.Desktop):
         super().close()
 
 
-def make_prefix(display, dpi):
-    display.wine("wineboot", "-i")
+def make_prefix(display, dpi, templates=None):
+    """The prefix at dpi (copied from the one kept in templates, if given),
+    then Wine's browser set to the stub."""
+    try:
+        wine_prefix.make(display.env, dpi, templates)
+    except wine_prefix.Failure as failure:
+        raise Failure(str(failure)) from None
     # Only the stub: no other browser to fall back on if it fails.
     display.wine("wine", "reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", "Browsers", "/t", "REG_SZ",
                  "/d", "xdg-open", "/f")
-    if dpi != 96:
-        display.wine("wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                     "/d", str(dpi), "/f")
     display.wait_for_prefix_to_settle()
-    value = display.registry_value(r"HKCU\Control Panel\Desktop", "LogPixels")
-    if dpi != 96 and (value is None or int(value, 0) != dpi):
-        raise Failure(f"LogPixels is {value} after setting it to {dpi}")
-    log(f"Wine prefix at {display.prefix}" + (f", {dpi} DPI" if dpi != 96 else ""))
+    log(f"Wine prefix at {display.prefix}, {dpi} DPI")
 
 
 # ---------------------------------------------------------------- installing
 
 
 class Installation:
-    def __init__(self, display):
+    def __init__(self, display, version):
         self.display = display
+        self.version = version
         local, roaming = display.wine("wine", "cmd", "/c", "echo %LOCALAPPDATA%;%APPDATA%")[1].strip().split(";")
         self.program_dir_windows = local + r"\Programs\Gridmoor"
         self.exe_windows = self.program_dir_windows + r"\gridmoor.exe"
         self.exe = display.windows_path(self.exe_windows)
         self.program_dir = os.path.dirname(self.exe)
-        self.start_menu = display.windows_path(roaming + r"\Microsoft\Windows\Start Menu\Programs")
+        self.start_menu_windows = roaming + r"\Microsoft\Windows\Start Menu\Programs"
+        self.start_menu = display.windows_path(self.start_menu_windows)
         self.drive_c = os.path.join(display.prefix, "drive_c")
 
     def shortcuts(self):
@@ -197,17 +197,11 @@ class Installation:
             raise Failure(f"no game at {self.exe_windows} after the silent setup; gridmoor.exe under C: is "
                           f"{self.games_in_prefix() or 'nowhere'}") from None
         log(f"installed {self.exe_windows}")
-
-        links = self.shortcuts()
-        if not links:
-            raise Failure(f"no Gridmoor.lnk in the Start menu ({self.start_menu})")
-        # A shortcut holds its target's path, in ANSI, UTF-16 or both.
-        target = self.exe_windows.lower()
-        data = open(links[0], "rb").read().lower()
-        if target.encode("latin-1") not in data and target.encode("utf-16-le") not in data:
-            raise Failure(f"{links[0]} does not point at {self.exe_windows}")
-        log(f"Start-menu shortcut {os.path.relpath(links[0], self.start_menu)} points at the game")
-
+        try:
+            setup_checks.check_installed(self.display.env, self.program_dir_windows, self.start_menu_windows, "HKCU",
+                                         self.version, say=log)
+        except setup_checks.SetupFailure as failure:
+            raise Failure(str(failure)) from None
         self.uninstaller = self.display.registry_value(UNINSTALL_KEY, "UninstallString")
         if not self.uninstaller:
             raise Failure(f"no UninstallString under {UNINSTALL_KEY}")
@@ -241,7 +235,7 @@ class WineGame(play.Game):
     """play.py's game, reading the screen the same way, but started by Wine
     and with no window manager to hand the focus around."""
 
-    def __init__(self, display, executable, source_dir, shots_dir):
+    def __init__(self, display, executable, title, source_dir, shots_dir):
         self.prepare(display, source_dir, shots_dir)
         self.output_path = os.path.join(display.workdir, "game-output.txt")
         with open(self.output_path, "w") as output:
@@ -252,11 +246,11 @@ class WineGame(play.Game):
             if self.process.poll() is not None:
                 raise Failure(f"the game ended with status {self.process.returncode} before showing a window: "
                               f"{open(self.output_path).read()}")
-            ids = display.xdotool("search", "--onlyvisible", "--name", f"^{re.escape(TITLE)}$")
+            ids = display.xdotool("search", "--onlyvisible", "--name", f"^{re.escape(title)}$")
             self.window = ids[0] if ids else None
             return self.window is not None
 
-        wait_until(f'a window titled "{TITLE}"', found, WINE_DEADLINE)
+        wait_until(f'a window titled "{title}"', found, WINE_DEADLINE)
         self.origin = None
         wait_until("the game window to settle and show its background", self.locate)
         size = display.window_size(self.window)
@@ -428,10 +422,12 @@ def close_like_a_person(game, save_failure_screen):
 def main():
     parser = argparse.ArgumentParser(description="Installs, plays and uninstalls Gridmoor for Windows under Wine.")
     parser.add_argument("--setup", required=True, help="the game's setup program")
+    parser.add_argument("--version", required=True, help="the version the build gave the game and its setup")
     parser.add_argument("--source", required=True, help="the source tree, for the artwork and the bank")
     parser.add_argument("--site-url", required=True, help="the SiteUrl the game was built with")
     parser.add_argument("--dpi", type=int, choices=sorted(SCREENS), default=96, help="the screen's DPI in Wine")
     parser.add_argument("--shots", help="save a PNG of the screen after every step here")
+    parser.add_argument("--templates", help="copy the Wine prefix from the one kept here (wine_prefix.py)")
     args = parser.parse_args()
     missing = [tool for tool in ("wine", "wineboot", "wineserver", "winepath", "Xvfb", "xdotool", "xwd")
                if not shutil.which(tool)]
@@ -463,10 +459,10 @@ def main():
 
     try:
         display = Display(workdir, args.dpi)
-        make_prefix(display, args.dpi)
-        installation = Installation(display)
+        make_prefix(display, args.dpi, args.templates)
+        installation = Installation(display, args.version)
         installation.install(setup)
-        game = WineGame(display, installation.exe, source_dir, shots_dir)
+        game = WineGame(display, installation.exe, window_title(args.version), source_dir, shots_dir)
         play_game(game, puzzle, solution, display.urls_file, args.site_url)
         failure = close_like_a_person(game, save_failure_screen)
         installation.uninstall()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the Windows game under Wine as a screen reader does.
 
-Usage: wine_screen_reader.py --game GRIDMOOR_EXE --client A11Y_CLIENT_EXE --source SOURCE_DIR [--dpi 96|192]
+Usage: wine_screen_reader.py --game GRIDMOOR_EXE --client A11Y_CLIENT_EXE --version VERSION --source SOURCE_DIR
+                             [--dpi 96|192] [--templates DIR]
 
 Starts the built game in a Wine prefix of its own on a display of its own
 (wine_play.py's, at 96 or 192 DPI), waits until its window has settled,
@@ -23,7 +24,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from wine_play import SCREENS, TITLE, Display, Failure, WineGame, first_easy_record, log, make_prefix  # noqa: E402
+from wine_play import (SCREENS, Display, Failure, WineGame, first_easy_record, log, make_prefix,  # noqa: E402
+                       window_title)
 
 # Every question the client asks crosses processes through Wine's COM.
 CLIENT_DEADLINE = 300.0
@@ -33,8 +35,10 @@ def main():
     parser = argparse.ArgumentParser(description="Reads Gridmoor for Windows through MSAA under Wine.")
     parser.add_argument("--game", required=True, help="the built gridmoor.exe")
     parser.add_argument("--client", required=True, help="the built a11y_client.exe")
+    parser.add_argument("--version", required=True, help="the version the build gave the game")
     parser.add_argument("--source", required=True, help="the source tree, for the bank and the artwork")
     parser.add_argument("--dpi", type=int, choices=sorted(SCREENS), default=96, help="the screen's DPI in Wine")
+    parser.add_argument("--templates", help="copy the Wine prefix from the one kept here (wine_prefix.py)")
     args = parser.parse_args()
     missing = [tool for tool in ("wine", "wineboot", "wineserver", "Xvfb", "xdotool", "xwd") if not shutil.which(tool)]
     if missing:
@@ -48,10 +52,11 @@ def main():
     display = None
     try:
         display = Display(workdir, args.dpi)
-        make_prefix(display, args.dpi)
-        game = WineGame(display, os.path.abspath(args.game), os.path.abspath(args.source), None)
+        make_prefix(display, args.dpi, args.templates)
+        game = WineGame(display, os.path.abspath(args.game), window_title(args.version), os.path.abspath(args.source),
+                        None)
         x, y = game.origin
-        _, output = display.wine("wine", os.path.abspath(args.client), "--title", TITLE,
+        _, output = display.wine("wine", os.path.abspath(args.client), "--title", window_title(args.version),
                                  "--givens", "".join(map(str, puzzle)), "--origin", f"{x},{y}",
                                  "--scale", str(game.scale), deadline=CLIENT_DEADLINE)
         print(output, end="", flush=True)
