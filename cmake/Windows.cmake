@@ -19,7 +19,8 @@ foreach(dpi 96 192)
   add_test(NAME PlayUnderWineAt${dpi}Dpi
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_play.py --setup ${setup}
             --source ${PROJECT_SOURCE_DIR} --site-url ${SiteUrl} --dpi ${dpi})
-  set_tests_properties(PlayUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
+  set_tests_properties(PlayUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900
+    ENVIRONMENT GRIDMOOR_SCREEN_LAYOUT=${GRIDMOOR_SCREEN_LAYOUT_JSON})
 endforeach()
 
 # What a screen reader reads of the running game: a client of our own, in
@@ -37,5 +38,6 @@ foreach(dpi 96 192)
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_screen_reader.py
             --game $<TARGET_FILE:gridmoor> --client $<TARGET_FILE:gridmoor_a11y_client>
             --source ${PROJECT_SOURCE_DIR} --dpi ${dpi})
-  set_tests_properties(ScreenReaderUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
+  set_tests_properties(ScreenReaderUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900
+    ENVIRONMENT GRIDMOOR_SCREEN_LAYOUT=${GRIDMOOR_SCREEN_LAYOUT_JSON})
 endforeach()
