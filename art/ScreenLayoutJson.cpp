@@ -70,6 +70,7 @@ int main(int argc, char** argv)
         {"window", "[" + std::to_string(s::windowWidth) + ", " + std::to_string(s::windowHeight) + "]"},
         {"cells", places(s::boardCell, 81)},
         {"pickerSquares", places(s::pickerSquare, 9)},
+        {"pencilDigitSpots", places(s::pencilDigitSpot, 9)},
         {"timeBox", place(s::timeBox)},
         {"captionSlot", place(s::captionSlot)},
         {"siteLabel", place(s::siteLabel)},

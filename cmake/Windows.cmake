@@ -35,7 +35,8 @@ foreach(dpi 96 192)
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_play.py --setup ${setup}
             --version ${GRIDMOOR_WINDOWS_VERSION} --source ${PROJECT_SOURCE_DIR} --site-url ${SiteUrl} --dpi ${dpi}
             --templates ${GRIDMOOR_WINE_TEMPLATES})
-  set_tests_properties(PlayUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
+  set_tests_properties(PlayUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900
+    ENVIRONMENT GRIDMOOR_SCREEN_LAYOUT=${GRIDMOOR_SCREEN_LAYOUT_JSON})
 endforeach()
 
 # What a screen reader reads of the running game: a client of our own, in
@@ -54,5 +55,6 @@ foreach(dpi 96 192)
             --game $<TARGET_FILE:gridmoor> --client $<TARGET_FILE:gridmoor_a11y_client>
             --version ${GRIDMOOR_WINDOWS_VERSION} --source ${PROJECT_SOURCE_DIR} --dpi ${dpi}
             --templates ${GRIDMOOR_WINE_TEMPLATES})
-  set_tests_properties(ScreenReaderUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900)
+  set_tests_properties(ScreenReaderUnderWineAt${dpi}Dpi PROPERTIES LABELS e2e TIMEOUT 900
+    ENVIRONMENT GRIDMOOR_SCREEN_LAYOUT=${GRIDMOOR_SCREEN_LAYOUT_JSON})
 endforeach()

@@ -27,13 +27,6 @@ sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 from play import (NEUTRAL, Desktop, Failure, Game, cell_rect, close_like_a_person, count_differences,  # noqa: E402
                   e2e_arguments, first_easy_record, log, site_urls, wait_until)
 
-# Where each item is pressed, and the underline (x1, x2, y) its hover draws.
-VISIT_SITE = (600, 85), (501, 625, 93)
-HELP = (450, 85), (440, 471, 93)
-CHECK_UPDATES = (400, 440), (360, 482, 450)
-BACK_TO_GAME = (200, 440), (189, 284, 450)
-PAUSE = (520, 120), (499, 534, 127)
-
 # Variables that would point wx or GIO at a desktop's own way of opening URLs.
 DESKTOP_HINTS = ("BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
                  "GNOME_DESKTOP_SESSION_ID", "GTK_USE_PORTAL")
@@ -82,8 +75,7 @@ class LinkPresses:
         self.box_titles = []
 
     def press(self, name, item, picture=None):
-        (x, y), underline = item
-        self.game.press_item(name, x, y, underline, picture)
+        self.game.press_item(name, item, picture)
         if self.expect_box:
             box, _ = self.game.wait_for_box(f"the error box after {name}")
             title = " ".join(self.game.desktop.xdotool("getwindowname", box))
@@ -122,19 +114,17 @@ def run_case(game, presses, puzzle, solution):
     game.wait_for("the first Easy puzzle's givens",
                   lambda s: all(game.shows_digit(s, i) == (puzzle[i] != 0) for i in range(81)))
 
-    presses.press("the visit-site link", VISIT_SITE)
+    presses.press("the visit-site link", "visitSite")
     game.select_cell(first)
     game.keys(str(solution[first]))
     game.wait_for(f"{solution[first]} typed into cell {first}", lambda s: game.shows_digit(s, first))
     presses.check_no_box("the visit-site link")
 
-    (x, y), underline = HELP
-    game.press_item("Help", x, y, underline)
+    game.press_item("Help", "help")
     game.move(*NEUTRAL)
     game.wait_for("the help page", lambda s: count_differences(s, game.help_page) == 0)
-    presses.press("Check for Updates", CHECK_UPDATES, game.help_page)
-    (x, y), underline = BACK_TO_GAME
-    game.press_item("Back to Game", x, y, underline, game.help_page)
+    presses.press("Check for Updates", "checkUpdates", game.help_page)
+    game.press_item("Back to Game", "backToGame", game.help_page)
     game.move(*NEUTRAL)
     game.wait_for("the game screen again", lambda s: count_differences(s, game.help_page) > 10000 and
                   game.shows_digit(s, given) and game.shows_digit(s, first))
@@ -142,8 +132,7 @@ def run_case(game, presses, puzzle, solution):
     game.select_cell(second)
     game.keys(str(solution[second]))
     game.wait_for(f"{solution[second]} typed into cell {second}", lambda s: game.shows_digit(s, second))
-    (x, y), underline = PAUSE
-    game.press_item("Pause", x, y, underline)
+    game.press_item("Pause", "pause")
     game.wait_for("the paused screen", game.shows_paused_screen)
     game.move(*cell_rect(40))
     game.click()

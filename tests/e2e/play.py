@@ -24,6 +24,9 @@ With --scale 2 the display is a 2x screen (GDK_SCALE=2): the window is
 stays in the game's 640 x 480 logical pixels; every point moved to or read
 is converted to device pixels, where the X server and xdotool work.
 
+Where things stand comes from the build's screen-layout.json, named by
+GRIDMOOR_SCREEN_LAYOUT (the build's tests set it; see screen_layout.py).
+
 With --shots, a PNG of the screen is saved after every step. On a failure
 the last screen is saved in the working directory as e2e-failure.png, or
 e2e-failure-2x.png at scale 2 so that runs side by side keep both.
@@ -43,12 +46,12 @@ import zlib
 
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from screen_layout import layout  # noqa: E402
 from virtual_display import DisplayError, VirtualDisplay, end_processes  # noqa: E402
 
 DEADLINE = 20.0  # seconds for any one effect; generous for a loaded machine
 SCREENS = {1: (800, 600), 2: (2560, 1600)}  # device pixels of the display at each scale
 NEUTRAL = (430, 470)  # over no item, cell or picker square
-TOP_BAR = (0, 0, 639, 74)  # the level items above the board: plain background unless hovered
 
 
 class Failure(Exception):
@@ -370,11 +373,17 @@ def wait_until(what, condition, deadline=DEADLINE):
 
 
 def cell_rect(i):
-    return 19 + 44 * (i % 9), 76 + 43 * (i // 9)
+    return layout().cells[i][:2]
 
 
 def picker_rect(k):
-    return 468 + 35 * (k % 3), 217 + 35 * (k // 3)
+    return layout().picker_squares[k][:2]
+
+
+def window_size(scale):
+    """The client area in device pixels."""
+    width, height = layout().window
+    return width * scale, height * scale
 
 
 class Game:
@@ -398,7 +407,7 @@ class Game:
         self.help_page = picture("help")
         self.easy_caption = picture("easy-level")
         for which in (self.background, self.paused_screen, self.help_page):
-            if (which.width, which.height) != (640 * self.scale, 480 * self.scale):
+            if (which.width, which.height) != window_size(self.scale):
                 raise Failure(f"a screen picture is {which.width} x {which.height} at scale {self.scale}")
 
     def __init__(self, desktop, executable, source_dir, home, shots_dir):
@@ -419,7 +428,7 @@ class Game:
         self.origin = None
         wait_until("the game window to settle and show its background", self.locate)
         size = desktop.window_size(self.window)
-        if size != (640 * self.scale, 480 * self.scale):
+        if size != window_size(self.scale):
             raise Failure(f"the window is {size[0]} x {size[1]} device pixels at scale {self.scale}")
         log(f"game window {self.window}, {size[0]} x {size[1]}, client area at {self.origin}")
 
@@ -439,7 +448,7 @@ class Game:
         self.origin = self.desktop.window_origin(self.window)
         whole = self.desktop.grab()
         self.last_screen = whole
-        return whole.crop(self.origin[0], self.origin[1], 640 * self.scale, 480 * self.scale)
+        return whole.crop(self.origin[0], self.origin[1], *window_size(self.scale))
 
     def wait_for(self, what, condition):
         state = {}
@@ -487,10 +496,12 @@ class Game:
     def shows_paused_screen(self, screen):
         """The paused picture, but for the site label's rows, where the game
         draws the label of its own build under the veil: veiled ink there."""
-        label_rows = range(80 * self.scale, 88 * self.scale)
+        x, y, width, height = layout().site_label
+        label_rows = range(y * self.scale, (y + height) * self.scale)
         veiled_ink = (85, 85, 85)
         return count_differences(screen, self.paused_screen, label_rows) == 0 and any(
-            screen.rgb(x, y) == veiled_ink for y in label_rows for x in range(501 * self.scale, 623 * self.scale))
+            screen.rgb(px, py) == veiled_ink for py in label_rows
+            for px in range(x * self.scale, (x + width) * self.scale))
 
     def shows_digit(self, screen, cell):
         x, y = cell_rect(cell)
@@ -498,8 +509,8 @@ class Game:
 
     def shows_pencil_mark(self, screen, cell, k):
         x, y = cell_rect(cell)
-        x += 7 + 10 * (k % 3)
-        y += 3 + 10 * (k // 3)
+        dx, dy = layout().pencil_digit_spots[k][:2]
+        x, y = x + dx, y + dy
         return self.differing(screen, self.background, x, y, x + 8, y + 9) >= 3 * self.scale**2
 
     def all_dark(self, screen, points):
@@ -523,10 +534,16 @@ class Game:
         return self.all_dark(screen, inside) and not self.all_dark(picture, inside)
 
     def caption_is_easy(self, screen):
-        return self.differing(screen, self.easy_caption, 473, 148, 582, 164, -473, -148, tolerance=8) == 0
+        x, y, width, height = layout().caption_slot
+        return self.differing(screen, self.easy_caption, x, y, x + width - 1, y + height - 1, -x, -y,
+                              tolerance=8) == 0
 
     def top_bar_plain(self, screen):
-        return self.differing(screen, self.background, *TOP_BAR, tolerance=0) == 0
+        """The level items above the board, down to the row above its
+        frame: plain background unless hovered."""
+        width = layout().window[0]
+        board_top = layout().cells[0][1]
+        return self.differing(screen, self.background, 0, 0, width - 1, board_top - 2, tolerance=0) == 0
 
     def differs_from_help_page(self, screen):
         return count_differences(screen, self.help_page) > 10000 * self.scale**2
@@ -539,8 +556,10 @@ class Game:
         near = range(self.scale * (y - 1), self.scale * (y + 2))
         return [row for row in near if all(dark(screen.rgb(x, row)) for x in inside)]
 
-    def press_item(self, name, x, y, underline, picture=None):
-        self.move(x, y)
+    def press_item(self, name, item, picture=None):
+        """Presses the layout's text item once its hover shows."""
+        self.move(*layout().press_point(item))
+        underline = layout().underline(item)
         try:
             self.wait_for(f"{name} underlined", lambda s: self.underlined(s, *underline, picture=picture))
         except Failure as failure:
@@ -611,14 +630,14 @@ def play(game, puzzle, solution, urls_file):
         raise Failure("the game window does not have the focus when it opens")
 
     # The two web links, each on its own screen.
-    game.press_item("the visit-site link", 600, 85, (501, 625, 93))
+    game.press_item("the visit-site link", "visitSite")
     wait_until("the visit page to open", lambda: os.path.exists(urls_file))
-    game.press_item("Help", 450, 85, (440, 471, 93))
+    game.press_item("Help", "help")
     game.move(*NEUTRAL)
     game.wait_for("the help page", lambda s: count_differences(s, game.help_page) == 0)
-    game.press_item("Check for Updates", 400, 440, (360, 482, 450), game.help_page)
+    game.press_item("Check for Updates", "checkUpdates", game.help_page)
     wait_until("the update page to open", lambda: len(open(urls_file).read().split()) == 2)
-    game.press_item("Back to Game", 200, 440, (189, 284, 450), game.help_page)
+    game.press_item("Back to Game", "backToGame", game.help_page)
     game.move(*NEUTRAL)
     game.wait_for("the game screen again", lambda s: game.differs_from_help_page(s) and
                   game.shows_digit(s, [i for i in range(81) if puzzle[i]][0]))
@@ -639,7 +658,7 @@ def play(game, puzzle, solution, urls_file):
     game.wait_for(f"pencil mark {mark + 1} in cell {b}", lambda s: game.shows_pencil_mark(s, b, mark))
 
     # Pause, then a press anywhere resumes.
-    game.press_item("Pause", 520, 120, (499, 534, 127))
+    game.press_item("Pause", "pause")
     game.wait_for("the paused screen", game.shows_paused_screen)
     game.move(*cell_rect(40))
     game.click()
@@ -649,7 +668,7 @@ def play(game, puzzle, solution, urls_file):
     # The leave-game question, answered No, then closed with Escape. Each
     # time the board stays, and the keyboard comes back to the game.
     for answer, keys in (("alt+n", [str(solution[b])]), ("Escape", ["Right", str(solution[c])])):
-        game.press_item("Play Medium", 300, 30, (287, 398, 46))
+        game.press_item("Play Medium", "playMedium")
         box, _ = game.wait_for_box(f"the leave-game question (to answer with {answer})")
         if box not in game.desktop.xdotool("search", "--onlyvisible", "--name", "^Leave game$"):
             raise Failure("the box that opened is not the leave-game question")

@@ -28,7 +28,8 @@ import tempfile  # noqa: E402
 
 import pyatspi  # noqa: E402
 from a11y import Ear, ReadGame, has_state, site_label  # noqa: E402
-from play import Desktop, Failure, close_like_a_person, first_easy_record, log  # noqa: E402
+from play import Desktop, Failure, close_like_a_person, first_easy_record, log, window_size  # noqa: E402
+from screen_layout import layout  # noqa: E402
 
 PUSH, TOGGLE, LINK, LABEL = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_LINK,
                              pyatspi.ROLE_LABEL)
@@ -125,13 +126,15 @@ def check_board(game, ear, puzzle, site_url):
 
     # Where each cell lies, relative to the canvas, in logical pixels at every scale.
     scale = game.desktop.scale
-    if game.desktop.window_size(game.window) != (640 * scale, 480 * scale):
+    if game.desktop.window_size(game.window) != window_size(scale):
         raise Failure(f"the window is {game.desktop.window_size(game.window)} device pixels at scale {scale}")
     left, top, width, height = extents(game.canvas)
-    if (width, height) != (640, 480):
-        raise Failure(f"the canvas is {width} x {height}, expected 640 x 480 logical pixels")
+    if (width, height) != layout().window:
+        raise Failure(f"the canvas is {width} x {height}, expected {layout().window} logical pixels")
     for i, child in enumerate(children[:81]):
         x, y, w, h = extents(child)
+        # Fixed here by hand, not read from the layout the game reports them
+        # from: a wrong figure there must not move the expectation with it.
         place = (19 + 44 * (i % 9), 76 + 43 * (i // 9), 40, 40)
         if (x - left, y - top, w, h) != place:
             raise Failure(f"{child.name!r} lies at {(x - left, y - top, w, h)} in the canvas, expected {place}")

@@ -41,7 +41,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import play  # noqa: E402
 import setup_checks  # noqa: E402
 import wine_prefix  # noqa: E402
-from play import NEUTRAL, Failure, cell_rect, dark, log, site_urls, wait_until  # noqa: E402
+from play import NEUTRAL, Failure, cell_rect, dark, log, site_urls, wait_until, window_size  # noqa: E402
+from screen_layout import layout  # noqa: E402
 
 SCREENS = {96: (1024, 768), 192: (2560, 1600)}  # device pixels of the display at each DPI
 # Wine's own steps (a fresh prefix, an installer, a program's first start with
@@ -254,7 +255,7 @@ class WineGame(play.Game):
         self.origin = None
         wait_until("the game window to settle and show its background", self.locate)
         size = display.window_size(self.window)
-        if size != (640 * self.scale, 480 * self.scale):
+        if size != window_size(self.scale):
             raise Failure(f"the client area is {size[0]} x {size[1]} device pixels at scale {self.scale}")
         log(f"game window {self.window}, {size[0]} x {size[1]}, client area at {self.origin}")
 
@@ -331,7 +332,8 @@ def mixed_blocks(screen, x0, y0, x1, y1, background=None):
 def check_device_resolution(game, screen, puzzle):
     """At 192 DPI the game draws from its 2x artwork and its texts at device
     resolution, not a 640 x 480 picture doubled."""
-    whole = mixed_blocks(screen, 0, 0, 639, 479)
+    width, height = layout().window
+    whole = mixed_blocks(screen, 0, 0, width - 1, height - 1)
     if whole < 5000:
         raise Failure(f"only {whole} of the window's 2 x 2 blocks are mixed: a pixel doubling of 1x")
     flat = []
@@ -342,7 +344,8 @@ def check_device_resolution(game, screen, puzzle):
             flat.append(i)
     if flat:
         raise Failure(f"the given digits of cells {flat} are drawn in whole 2 x 2 blocks, as if at 1x")
-    label = mixed_blocks(screen, 501, 80, 623, 88, game.background)
+    x, y, width, height = layout().site_label
+    label = mixed_blocks(screen, x, y, x + width - 1, y + height - 1, game.background)
     if label < 20:
         raise Failure(f"the site label has {label} mixed 2 x 2 blocks: drawn at 1x and doubled")
     log(f"drawn at device resolution: {whole} mixed 2 x 2 blocks, {label} in the site label")
@@ -360,7 +363,7 @@ def play_game(game, puzzle, solution, urls_file, site_url):
     if game.scale == 2:
         check_device_resolution(game, screen, puzzle)
 
-    game.press_item("the visit-site link", 600, 85, (501, 625, 93))
+    game.press_item("the visit-site link", "visitSite")
     wait_until("the stub browser to be called", lambda: os.path.exists(urls_file), WINE_DEADLINE)
     urls = open(urls_file).read().split()
     if urls != site_urls(site_url)[:1]:
@@ -374,7 +377,7 @@ def play_game(game, puzzle, solution, urls_file, site_url):
     game.wait_for(f"{solution[a]} in cell {a}", lambda s: game.shows_digit(s, a))
 
     game.select_cell(b)
-    game.press_item("Play Medium", 300, 30, (287, 398, 46))
+    game.press_item("Play Medium", "playMedium")
     box, _ = game.wait_for_box("Leave game")
     game.focus(box)
     game.keys("n")
