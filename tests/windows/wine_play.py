@@ -29,6 +29,7 @@ directory as wine-e2e-failure-<dpi>.png.
 """
 
 import argparse
+import ctypes
 import os
 import re
 import shutil
