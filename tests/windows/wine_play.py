@@ -352,6 +352,15 @@ def check_device_resolution(game, screen, puzzle):
     log(f"drawn at device resolution: {whole} mixed 2 x 2 blocks, {label} in the site label")
 
 
+def opened_urls(urls_file):
+    """The URLs the stub browser was given so far."""
+    try:
+        with open(urls_file) as urls:
+            return urls.read().split()
+    except FileNotFoundError:
+        return []
+
+
 def play_game(game, puzzle, solution, urls_file, site_url):
     open_cells = [i for i in range(81) if puzzle[i] == 0]
     # Wine puts the pointer in the middle of the screen when the game starts.
@@ -365,8 +374,9 @@ def play_game(game, puzzle, solution, urls_file, site_url):
         check_device_resolution(game, screen, puzzle)
 
     game.press_item("the visit-site link", "visitSite")
-    wait_until("the stub browser to be called", lambda: os.path.exists(urls_file), WINE_DEADLINE)
-    urls = open(urls_file).read().split()
+    # The stub's shell makes the file before it writes the line.
+    wait_until("the stub browser to be called", lambda: opened_urls(urls_file), WINE_DEADLINE)
+    urls = opened_urls(urls_file)
     if urls != site_urls(site_url)[:1]:
         raise Failure(f"the visit-site link opened {urls}, not {site_urls(site_url)[0]}")
     log(f"the link opened {urls[0]}")
@@ -390,7 +400,7 @@ def play_game(game, puzzle, solution, urls_file, site_url):
     if not (game.caption_is_easy(screen) and game.givens_shown(screen, puzzle, (a, b))):
         raise Failure("the board changed although the player kept the game")
     # By now a second launch from the one press would have come too.
-    urls = open(urls_file).read().split()
+    urls = opened_urls(urls_file)
     if len(urls) != 1:
         raise Failure(f"one press of the link opened {urls}")
 
