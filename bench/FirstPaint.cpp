@@ -14,7 +14,8 @@
 //               -- PROGRAM [ARGS...]
 //
 // Prints one line of key=value pairs: map_ms, paint_ms, minor_faults (the
-// program's fresh pages from launch to its first complete paint), pid, and with
+// program's fresh pages from launch to its first complete paint), pid,
+// paint_clock_ns (that paint's moment on the monotonic clock), and with
 // --settle pss_kib and rss_kib, with --idle cpu_ms and server_cpu_ms. With
 // --hold the program runs on until the watcher's input ends, so that a
 // caller can look at it (and at others) at a moment of its choosing.
@@ -373,6 +374,9 @@ int main(int argc, char** argv)
     WindowReader* reader = nullptr;
     double mapMs = -1, paintMs = -1;
     long faultsAtPaint = -1;
+    // The same moment on the monotonic clock, for a profiler's record of the
+    // run to be cut at.
+    long long paintClockNs = -1;
     const int fd = ConnectionNumber(display);
     // Recording: when the window last changed, and whether what it settled
     // on since has been written.
@@ -425,6 +429,8 @@ int main(int argc, char** argv)
                 } else if (reader->shows(options.references)) {
                     paintMs = msSince(start);
                     faultsAtPaint = minorFaults(child);
+                    paintClockNs =
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
                 }
             }
         } else if (event.type == damageEvent + XDamageNotify) {
@@ -436,6 +442,8 @@ int main(int argc, char** argv)
             } else if (notify->drawable == target && reader->shows(options.references)) {
                 paintMs = msSince(start);
                 faultsAtPaint = minorFaults(child);
+                paintClockNs =
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
             }
         }
     }
@@ -451,7 +459,8 @@ int main(int argc, char** argv)
         XCloseDisplay(display);
         return 0;
     }
-    std::printf("map_ms=%.1f paint_ms=%.1f minor_faults=%ld pid=%d", mapMs, paintMs, faultsAtPaint, int(child));
+    std::printf("map_ms=%.1f paint_ms=%.1f minor_faults=%ld pid=%d paint_clock_ns=%lld", mapMs, paintMs, faultsAtPaint,
+                int(child), paintClockNs);
     if (options.settleSeconds >= 0) {
         std::this_thread::sleep_for(std::chrono::duration<double>(options.settleSeconds));
         std::printf(" pss_kib=%ld rss_kib=%ld", kibFromRollup(child, "Pss:"), kibFromRollup(child, "Rss:"));
