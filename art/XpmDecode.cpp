@@ -83,8 +83,8 @@ struct OurXpm {
 
     // False when the array is not in our format or is malformed.
     bool readColours(const char* const* xpm);
-    // Writes the pixels as RGB rows `stride` bytes apart; false if malformed.
-    bool writePixels(const char* const* xpm, unsigned char* out, std::size_t stride) const;
+    // Writes the pixels into rows of the same size; false if malformed.
+    bool writePixels(const char* const* xpm, const PixelRows& into) const;
 };
 
 bool OurXpm::readColours(const char* const* xpm)
@@ -128,21 +128,20 @@ bool OurXpm::readColours(const char* const* xpm)
     return true;
 }
 
-bool OurXpm::writePixels(const char* const* xpm, unsigned char* out, std::size_t stride) const
+bool OurXpm::writePixels(const char* const* xpm, const PixelRows& into) const
 {
     const std::size_t rowLength = std::size_t(width) * charsPerPixel;
-    for (unsigned y = 0; y < height; ++y, out += stride) {
+    const int step = into.pixelBytes();
+    for (unsigned y = 0; y < height; ++y) {
         const char* row = xpm[1 + colours + y];
         if (std::strlen(row) < rowLength)
             return false;
-        unsigned char* pixel = out;
-        for (unsigned x = 0; x < width; ++x, row += charsPerPixel, pixel += 3) {
+        unsigned char* pixel = into.row(int(y));
+        for (unsigned x = 0; x < width; ++x, row += charsPerPixel, pixel += step) {
             const std::uint32_t rgb = table[codeKey(row, charsPerPixel)];
             if (rgb == noColour)
                 return false;
-            pixel[0] = static_cast<unsigned char>(rgb >> 16);
-            pixel[1] = static_cast<unsigned char>(rgb >> 8);
-            pixel[2] = static_cast<unsigned char>(rgb);
+            putPixel(pixel, into.layout, rgb);
         }
     }
     return true;
@@ -153,7 +152,9 @@ bool decodeOurs(const char* const* xpm, wxImage& image)
     OurXpm ours;
     if (!ours.readColours(xpm) || !image.Create(int(ours.width), int(ours.height), false))
         return false;
-    if (!ours.writePixels(xpm, image.GetData(), std::size_t(ours.width) * 3))
+    const PixelRows rows{image.GetData(), std::ptrdiff_t(ours.width) * 3, PixelLayout::rgb, int(ours.width),
+                         int(ours.height)};
+    if (!ours.writePixels(xpm, rows))
         return false;
     if (ours.hasNone)
         image.SetMaskColour(ours.mask >> 16, (ours.mask >> 8) & 0xFF, ours.mask & 0xFF);
@@ -179,7 +180,7 @@ bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap, FreshPagesHint bef
     const auto stride = std::size_t(pixels.GetRowStride());
     if (beforeWriting)
         beforeWriting(first, stride * ours.height);
-    return ours.writePixels(xpm, first, stride);
+    return ours.writePixels(xpm, {first, std::ptrdiff_t(stride), PixelLayout::rgb, int(ours.width), int(ours.height)});
 }
 
 } // namespace
@@ -190,6 +191,21 @@ wxImage decodeXpm(const char* const* xpm)
     if (decodeOurs(xpm, image))
         return image;
     return wxImage(xpm);
+}
+
+wxSize xpmSize(const char* const* xpm)
+{
+    unsigned width = 0, height = 0;
+    if (std::sscanf(xpm[0], "%u %u", &width, &height) != 2)
+        return {0, 0};
+    return {int(width), int(height)};
+}
+
+bool decodeXpmInto(const char* const* xpm, const PixelRows& into)
+{
+    OurXpm ours;
+    return into && ours.readColours(xpm) && !ours.hasNone && int(ours.width) == into.width &&
+           int(ours.height) == into.height && ours.writePixels(xpm, into);
 }
 
 wxBitmap decodeXpmBitmap(const char* const* xpm, FreshPagesHint beforeWriting)

@@ -4,10 +4,14 @@
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/rawbmp.h>
 
 #include <cmath>
+#include <utility>
 
 #if defined(__WXGTK__)
+#include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <gdk/gdk.h>
 #include <glib.h>
@@ -93,6 +97,94 @@ void prepareFreshPages(unsigned char* first, std::size_t bytes)
     (void)first;
     (void)bytes;
 #endif
+}
+
+struct DrawablePixels::Held {
+#if defined(__WXGTK3__)
+    cairo_surface_t* surface = nullptr;
+#elif defined(__WXMSW__)
+    std::unique_ptr<wxNativePixelData> dib;
+#endif
+    wxImage image; // where the port's own pixels could not be had
+};
+
+DrawablePixels::DrawablePixels(const wxSize& deviceSize, double scale) : scale(scale), held(std::make_unique<Held>())
+{
+    const int width = deviceSize.x, height = deviceSize.y;
+    if (width <= 0 || height <= 0)
+        return;
+#if defined(__WXGTK3__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // A bitmap made without pixels gets its surface, and nothing else, from
+    // its first cairo context; a pixbuf would be a second copy, converted
+    // again at its first drawing.
+    if (bitmap.Create(width, height, 24)) {
+        bitmap.SetScaleFactor(scale);
+        cairo_t* context = bitmap.CairoCreate();
+        cairo_surface_t* surface = context ? cairo_get_target(context) : nullptr;
+        if (surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+            cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+            cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24 &&
+            cairo_image_surface_get_width(surface) == width && cairo_image_surface_get_height(surface) == height) {
+            cairo_surface_flush(surface);
+            open = {cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), PixelLayout::bgrx,
+                    width, height};
+            held->surface = cairo_surface_reference(surface);
+        }
+        if (context)
+            cairo_destroy(context);
+    }
+#elif defined(__WXMSW__)
+    using Format = wxNativePixelFormat;
+    // The scale first: a bitmap shared with its pixel data would be copied.
+    if (Format::SizePixel == 3 && Format::BLUE == 0 && Format::GREEN == 1 && Format::RED == 2 &&
+        bitmap.Create(width, height, 24)) {
+        bitmap.SetScaleFactor(scale);
+        held->dib = std::make_unique<wxNativePixelData>(bitmap);
+        if (*held->dib && held->dib->GetWidth() == width && held->dib->GetHeight() == height)
+            open = {reinterpret_cast<unsigned char*>(held->dib->GetPixels().m_ptr), held->dib->GetRowStride(),
+                    PixelLayout::bgr, width, height};
+        else
+            held->dib.reset();
+    }
+#endif
+    if (open)
+        return;
+    bitmap = wxBitmap();
+    if (held->image.Create(width, height, false))
+        open = {held->image.GetData(), std::ptrdiff_t(width) * 3, PixelLayout::rgb, width, height};
+}
+
+DrawablePixels::~DrawablePixels()
+{
+#if defined(__WXGTK3__)
+    if (held->surface)
+        cairo_surface_destroy(held->surface);
+#endif
+}
+
+wxBitmap DrawablePixels::finish()
+{
+    if (!open)
+        return wxBitmap();
+    open = PixelRows();
+#if defined(__WXGTK3__)
+    if (held->surface) {
+        // Cairo may cache what it made of the surface before.
+        cairo_surface_mark_dirty(held->surface);
+        cairo_surface_destroy(std::exchange(held->surface, nullptr));
+        return bitmap;
+    }
+#elif defined(__WXMSW__)
+    if (held->dib) {
+        held->dib.reset();
+        return bitmap;
+    }
+#endif
+    wxBitmap made(held->image, 24);
+    held->image = wxImage();
+    if (made.IsOk())
+        made.SetScaleFactor(scale);
+    return made;
 }
 
 wxBitmap newStampSurface(const wxSize& logicalSize, double scale)

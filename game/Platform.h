@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "PixelRows.h"
 #include "ScreenReading.h"
 
 // What the game needs of the desktop beneath the toolkit, with one face on
@@ -77,6 +78,33 @@ constexpr PageSpan wholePagesWithin(std::uintptr_t address, std::size_t bytes, s
     const std::uintptr_t wholeEnd = end - end % page;
     return {start, wholeEnd > start ? std::size_t(wholeEnd - start) : 0};
 }
+
+// A picture's pixels opened for writing in the very form that painting
+// reads them, so that a decoder writes each pixel once and no second copy
+// is ever held: on GTK the cairo surface the toolkit draws the bitmap from
+// (and no pixbuf), on Windows the bitmap's DIB. Where neither can be had,
+// an image that becomes the bitmap at the end. The rows may be written on
+// another thread; the bitmap is made and taken on the thread that made this.
+class DrawablePixels
+{
+public:
+    DrawablePixels(const wxSize& deviceSize, double scale);
+    ~DrawablePixels();
+    DrawablePixels(const DrawablePixels&) = delete;
+    DrawablePixels& operator=(const DrawablePixels&) = delete;
+
+    // Empty where no memory could be had.
+    const PixelRows& rows() const { return open; }
+    // The bitmap, at the scale, with its pixels as written. The rows close.
+    wxBitmap finish();
+
+private:
+    struct Held;
+    wxBitmap bitmap;
+    double scale;
+    PixelRows open;
+    std::unique_ptr<Held> held;
+};
 
 // A transparent bitmap with an alpha channel, `logicalSize` at `scale`, for
 // text to be drawn on and stamped elsewhere. On GTK a bitmap made without

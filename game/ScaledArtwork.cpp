@@ -1,18 +1,14 @@
 #include "ScaledArtwork.h"
 
-#include <wx/imagpng.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
-#include <wx/rawbmp.h>
-
+#include <chrono>
 #include <cmath>
-#include <cstring>
 #include <exception>
 #include <utility>
 
 #include "Artwork.h"
 #include "DesignSize.h"
 #include "Platform.h"
+#include "PngDecode.h"
 #include "SudokuFrame.h"
 #include "XpmDecode.h"
 
@@ -29,12 +25,6 @@ const EmbeddedPng& pngOf(ScaledArtwork::Picture which)
     case ScaledArtwork::Picture::hardCaption: break;
     }
     return hard_level_2x_png;
-}
-
-void addPngHandler()
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
 }
 
 const char* const* xpmOf(ScaledArtwork::Picture which)
@@ -72,18 +62,35 @@ wxSize designSizeOf(ScaledArtwork::Picture which)
 
 } // namespace
 
-wxImage decodeArtwork(ScaledArtwork::Picture which, double scale)
+wxSize deviceSizeOf(ScaledArtwork::Picture which, double scale)
 {
-    // A picture that does not decode is painted as a plain field; the
-    // toolkit's report would be a message box at the next idle time.
-    const wxLogNull quiet;
+    const wxSize design = designSizeOf(which);
+    return {int(std::lround(design.x * scale)), int(std::lround(design.y * scale))};
+}
+
+bool decodeArtwork(ScaledArtwork::Picture which, double scale, const PixelRows& into)
+{
     const EmbeddedPng& png = pngOf(which);
-    wxMemoryInputStream stream(png.data, png.size);
-    wxImage image(stream, wxBITMAP_TYPE_PNG);
-    if (image.IsOk() && scale != 2.0)
-        image.Rescale(int(std::lround(image.GetWidth() * scale / 2)), int(std::lround(image.GetHeight() * scale / 2)),
-                      wxIMAGE_QUALITY_HIGH);
-    return image;
+    if (scale == 2.0)
+        return decodePngInto(png, into);
+    wxImage image = decodePng(png);
+    if (!image.IsOk() || !into)
+        return false;
+    image.Rescale(into.width, into.height, wxIMAGE_QUALITY_HIGH);
+    copyRgbRows(image.GetData(), into);
+    return true;
+}
+
+wxBitmap drawableXpm(const char* const* xpm)
+{
+    DrawablePixels pixels(xpmSize(xpm), 1.0);
+    const PixelRows& rows = pixels.rows();
+    if (rows) {
+        prepareFreshPages(rows.lowest(), rows.bytes());
+        if (decodeXpmInto(xpm, rows))
+            return pixels.finish();
+    }
+    return decodeXpmBitmap(xpm);
 }
 
 wxBitmap madeOrFallback(const std::function<wxBitmap()>& make, const wxSize& designSize, double scale)
@@ -107,12 +114,25 @@ ScaledArtwork::ScaledArtwork(const SudokuFrame& frame, double scale, Threads thr
     : frame(frame), contentScale(scale), decode(decoder ? std::move(decoder) : Decoder(decodeArtwork))
 {
     if (scale != 1.0) {
-        // Handlers are added on this thread: the toolkit's list is not
-        // guarded.
-        addPngHandler();
-        backgroundDecoding =
-            startBeside([decode = decode, scale] { return decode(Picture::background, scale); }, threads);
+        // The bitmap is made here, on the toolkit's thread; only its pixels
+        // are written on the other.
+        backgroundPixels = std::make_unique<DrawablePixels>(deviceSizeOf(Picture::background, scale), scale);
+        backgroundDecoding = startBeside(
+            [decode = decode, scale, rows = backgroundPixels->rows()] {
+                prepareFreshPages(rows.lowest(), rows.bytes());
+                return decode(Picture::background, scale, rows);
+            },
+            threads);
     }
+}
+
+ScaledArtwork::~ScaledArtwork()
+{
+    // The background's thread may still be writing its pixels; work that
+    // was deferred never started and is not started now.
+    using namespace std::chrono_literals;
+    if (backgroundDecoding.valid() && backgroundDecoding.wait_for(0s) != std::future_status::deferred)
+        backgroundDecoding.wait();
 }
 
 const wxBitmap& ScaledArtwork::picture(Picture which)
@@ -128,38 +148,24 @@ const wxBitmap& ScaledArtwork::picture(Picture which)
 wxBitmap ScaledArtwork::make(Picture which)
 {
     if (contentScale == 1.0)
-        return decodeXpmBitmap(xpmOf(which), prepareFreshPages);
-    wxImage image;
+        return drawableXpm(xpmOf(which));
     if (which == Picture::background && backgroundDecoding.valid()) {
-        image = backgroundDecoding.get();
-    } else {
-        addPngHandler();
-        image = decode(which, contentScale);
+        const bool decoded = backgroundDecoding.get();
+        return decoded ? backgroundPixels->finish() : wxBitmap();
     }
-    return image.IsOk() ? bitmapFromImage(image, contentScale) : wxBitmap();
+    DrawablePixels pixels(deviceSizeOf(which, contentScale), contentScale);
+    return decode(which, contentScale, pixels.rows()) ? pixels.finish() : wxBitmap();
 }
 
-// Row by row into the bitmap's own pixels where they are laid out as the
-// image's: the toolkit's own conversion goes pixel by pixel.
 wxBitmap bitmapFromImage(const wxImage& image, double scale)
 {
-    using Format = wxNativePixelFormat;
-    wxBitmap bitmap;
     if (!image.IsOk())
-        return bitmap;
-    if (Format::SizePixel == 3 && Format::RED == 0 && Format::GREEN == 1 && Format::BLUE == 2 &&
-        bitmap.Create(image.GetWidth(), image.GetHeight(), 24)) {
-        wxNativePixelData pixels(bitmap);
-        if (pixels) {
-            auto* row = reinterpret_cast<unsigned char*>(pixels.GetPixels().m_ptr);
-            const std::size_t rowBytes = std::size_t(image.GetWidth()) * 3;
-            for (int y = 0; y < image.GetHeight(); ++y, row += pixels.GetRowStride())
-                std::memcpy(row, image.GetData() + y * rowBytes, rowBytes);
-            bitmap.SetScaleFactor(scale);
-            return bitmap;
-        }
-    }
-    return wxBitmap(image, 24, scale);
+        return wxBitmap();
+    DrawablePixels pixels(image.GetSize(), scale);
+    if (!pixels.rows())
+        return wxBitmap();
+    copyRgbRows(image.GetData(), pixels.rows());
+    return pixels.finish();
 }
 
 wxBitmap veiledPicture(const wxBitmap& picture)

@@ -14,6 +14,7 @@
 #include "OutlineText.h"
 #include "PixelFont.h"
 #include "Platform.h"
+#include "ScaledArtwork.h"
 #include "SiteUrl.h"
 #include "SudokuFrame.h"
 
@@ -47,7 +48,7 @@ wxBitmap pixelLabel(const wxString& text)
     wxImage image = whiteImage(siteLabelWidth, siteLabelHeight);
     for (const pixelFont::Pixel& p : ink)
         image.SetRGB(p.x, p.y, 0, 0, 0);
-    return wxBitmap(image, 24);
+    return bitmapFromImage(image, 1.0);
 }
 
 // Outline type, drawn as the artwork draws its labels, so that the label
@@ -72,7 +73,7 @@ wxBitmap outlineLabel(const wxString& text, double scale, const ImageContextMake
         const int c = outlineText::mixed(image.GetRed(x, y), 0, coverage / 255.0);
         image.SetRGB(x, y, c, c, c);
     });
-    return wxBitmap(image, 24, scale);
+    return bitmapFromImage(image, scale);
 }
 
 } // namespace

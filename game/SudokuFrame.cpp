@@ -18,6 +18,7 @@
 
 #include <exception>
 #include <future>
+#include <optional>
 
 // Entries are tried in this order and no handler skips, so motion stops at
 // SudokuFrameMouseMotion and never reaches the second EVT_MOTION below. The
@@ -82,12 +83,19 @@ void SudokuFrame::CreateGUIControls()
     const bool designScale = windowScale(*this) == 1.0;
     // Two things on the way to the first picture run on other threads while
     // the window is made, where threads can be had: the background's pixels,
-    // and the font library's reading of its configuration, which the first
-    // text would otherwise wait for. Both are waited for by the end of this
-    // function.
-    std::future<wxImage> background;
-    if (designScale)
-        background = startBeside([] { return decodeXpm(proper_bg_xpm); });
+    // written straight where painting reads them, and the font library's
+    // reading of its configuration, which the first text would otherwise
+    // wait for. Both are waited for by the end of this function; the pixels
+    // outlive their decoding.
+    std::optional<DrawablePixels> backgroundPixels;
+    std::future<bool> background;
+    if (designScale) {
+        backgroundPixels.emplace(designWindowSize, 1.0);
+        background = startBeside([rows = backgroundPixels->rows()] {
+            prepareFreshPages(rows.lowest(), rows.bytes());
+            return decodeXpmInto(proper_bg_xpm, rows);
+        });
+    }
     auto fonts = startBeside(prepareFonts);
 
     SetTitle(wxT("Gridmoor - Version 1.0"));
@@ -115,12 +123,12 @@ void SudokuFrame::CreateGUIControls()
     // which would take most of the start-up time. The paused screen and the
     // help page wait until they are first shown.
     if (designScale) {
-
-        easyLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(easy_level_xpm); }, captionSize, 1.0);
-        mediumLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(medium_level_xpm); }, captionSize, 1.0);
-        hardLevelBitmap = madeOrFallback([] { return decodeXpmBitmap(hard_level_xpm); }, captionSize, 1.0);
-        bgBitmap =
-            madeOrFallback([&background] { return bitmapFromImage(background.get(), 1.0); }, designWindowSize, 1.0);
+        easyLevelBitmap = madeOrFallback([] { return drawableXpm(easy_level_xpm); }, captionSize, 1.0);
+        mediumLevelBitmap = madeOrFallback([] { return drawableXpm(medium_level_xpm); }, captionSize, 1.0);
+        hardLevelBitmap = madeOrFallback([] { return drawableXpm(hard_level_xpm); }, captionSize, 1.0);
+        bgBitmap = madeOrFallback(
+            [&] { return background.get() ? backgroundPixels->finish() : decodeXpmBitmap(proper_bg_xpm); },
+            designWindowSize, 1.0);
     }
     // Made now, so that on a 2x screen its artwork decodes beside the rest
     // of start-up.

@@ -10,7 +10,6 @@
 #include "Platform.h"
 #include "ScaledArtwork.h"
 #include "WebLinks.h"
-#include "XpmDecode.h"
 
 // The paused screen and the help page are decoded when first opened, not at
 // start-up. Above scale 1 the draw state draws them from the 2x artwork, and
@@ -21,7 +20,7 @@ void SudokuFrame::loadScreenPictures()
         return;
     const auto load = [](wxBitmap& bitmap, const char* const* xpm) {
         if (!bitmap.IsOk())
-            bitmap = madeOrFallback([xpm] { return decodeXpmBitmap(xpm, prepareFreshPages); }, designWindowSize, 1.0);
+            bitmap = madeOrFallback([xpm] { return drawableXpm(xpm); }, designWindowSize, 1.0);
     };
     if (isPaused)
         load(pausedBgBitmap, paused_bg_xpm);

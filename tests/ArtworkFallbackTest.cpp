@@ -52,10 +52,10 @@ TEST_F(ArtworkFallback, WithoutAThreadTheBackgroundIsDecodedWhereItIsAsked)
     for (const Threads threads : {Threads::allowed, Threads::refused}) {
         std::thread::id decodedOn;
         int decodes = 0;
-        ScaledArtwork artwork(*frame, 2.0, threads, [&](Picture which, double scale) {
+        ScaledArtwork artwork(*frame, 2.0, threads, [&](Picture which, double scale, const PixelRows& into) {
             decodedOn = std::this_thread::get_id();
             ++decodes;
-            return decodeArtwork(which, scale);
+            return decodeArtwork(which, scale, into);
         });
         if (threads == Threads::refused) {
             EXPECT_EQ(decodes, 0) << "decoded before it was asked for";
@@ -76,9 +76,9 @@ TEST_F(ArtworkFallback, APictureThatCannotBeDecodedIsAPlainField)
         const char* how;
         ScaledArtwork::Decoder decoder;
     } failures[] = {
-        {"out of memory", [](Picture, double) -> wxImage { throw std::bad_alloc(); }},
-        {"an error thrown", [](Picture, double) -> wxImage { throw std::runtime_error("damaged"); }},
-        {"no image", [](Picture, double) { return wxImage(); }},
+        {"out of memory", [](Picture, double, const PixelRows&) -> bool { throw std::bad_alloc(); }},
+        {"an error thrown", [](Picture, double, const PixelRows&) -> bool { throw std::runtime_error("damaged"); }},
+        {"no image", [](Picture, double, const PixelRows&) { return false; }},
     };
     const struct {
         Picture which;

@@ -7,6 +7,7 @@
 #include <wx/font.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/mstream.h>
 
 #include <algorithm>
@@ -25,15 +26,18 @@
 
 namespace {
 
-wxImage decodePng(const EmbeddedPng& png)
+// The toolkit's own reading of the artwork, which the game's is held to.
+wxImage toolkitPng(const EmbeddedPng& png)
 {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     wxMemoryInputStream stream(png.data, png.size);
     return wxImage(stream, wxBITMAP_TYPE_PNG);
 }
 
 wxBitmap twoX(const EmbeddedPng& png)
 {
-    wxBitmap bitmap(decodePng(png), 24);
+    wxBitmap bitmap(toolkitPng(png), 24);
     // Not through the constructor: wxMSW 3.2 drops the scale given there.
     bitmap.SetScaleFactor(2.0);
     return bitmap;
@@ -96,7 +100,7 @@ TEST_F(Scale2, WholeWindowPicturesAreThe2xArtwork)
         frame->isHelpShown = c.help;
         const wxImage picture = composeFrame(*frame);
         ASSERT_EQ(picture.GetSize(), wxSize(1280, 960));
-        EXPECT_EQ(countDifferentPixels(picture, decodePng(c.png), device(c.area)), 0);
+        EXPECT_EQ(countDifferentPixels(picture, toolkitPng(c.png), device(c.area)), 0);
     }
 }
 
@@ -109,7 +113,7 @@ TEST_F(Scale2, TextsAreDrawnAtDeviceResolution)
     frame->hintCell = 2;
     frame->pencilMarks[3][0] = frame->pencilMarks[3][8] = 1;
     const wxImage picture = composeFrame(*frame);
-    const wxImage background = decodePng(bg_2x_png);
+    const wxImage background = toolkitPng(bg_2x_png);
     const auto cellPlace = [](int cell) {
         const SudokuCell& r = cellLookup[cell];
         return wxRect(r.x, r.y, r.width, r.height);
@@ -167,7 +171,7 @@ TEST_F(Scale2, LinesAndBoxesCoverWholeDevicePixels)
     frame->cellRollover = frame->selectedCell = 10;
     frame->selectedBlinkOn = true;
     const wxImage picture = composeFrame(*frame);
-    const wxImage background = decodePng(bg_2x_png);
+    const wxImage background = toolkitPng(bg_2x_png);
     frame->underlineHelp = false;
     enum Expect { black, white, artwork };
     const struct {
@@ -198,7 +202,7 @@ TEST_F(Scale2, LinesAndBoxesCoverWholeDevicePixels)
 TEST_F(Scale2, SiteLabelFillsItsBoxInOutlineType)
 {
     const wxImage picture = composeFrame(*frame);
-    const wxImage background = decodePng(bg_2x_png);
+    const wxImage background = toolkitPng(bg_2x_png);
     const wxRect box(1002, 160, 244, 16);
     ASSERT_EQ(box, device(wxRect(siteLabelLeft, siteLabelTop, siteLabelWidth, siteLabelHeight)));
 
@@ -245,7 +249,7 @@ TEST_F(Scale2, APaintGoesOnWithoutALabelThatCannotBeDrawn)
     frame->drawState = std::move(kept);
 
     const wxRect box = device(wxRect(siteLabelLeft, siteLabelTop, siteLabelWidth, siteLabelHeight));
-    const wxImage background = decodePng(bg_2x_png);
+    const wxImage background = toolkitPng(bg_2x_png);
     ASSERT_GT(countDifferentPixels(whole.GetSubImage(box), background.GetSubImage(box)), 0) << "no label to miss";
     EXPECT_EQ(countDifferentPixelsOutside(withoutLabel, whole, box), 0);
     EXPECT_EQ(countDifferentPixels(withoutLabel.GetSubImage(box), background.GetSubImage(box)), 0);
