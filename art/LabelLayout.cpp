@@ -5,7 +5,8 @@
 
 namespace labelLayout {
 
-double fittedSize(double largest, int maxWidth, int maxHeight, const std::function<InkSize(double)>& inkAt)
+double fittedSize(double largest, int maxWidth, int maxHeight, const std::function<InkSize(double)>& inkAt,
+                  double known)
 {
     const double step = 0.25, smallest = 4;
     auto fits = [&](const InkSize& ink) {
@@ -13,6 +14,13 @@ double fittedSize(double largest, int maxWidth, int maxHeight, const std::functi
     };
     auto fitsAt = [&](int steps) { return fits(inkAt(largest - steps * step)); };
     auto usable = [&](int steps) { return largest - steps * step > smallest; };
+
+    // Only a size the search itself could give is tried.
+    const double knownSteps = (largest - known) / step;
+    const int stepsToKnown = int(std::lround(knownSteps));
+    if (known > 0 && stepsToKnown >= 0 && std::abs(knownSteps - stepsToKnown) < 1e-6 && usable(stepsToKnown) &&
+        fitsAt(stepsToKnown) && (stepsToKnown == 0 || !fitsAt(stepsToKnown - 1)))
+        return largest - stepsToKnown * step;
 
     // Each try renders the whole text, so rather than walk down from the
     // largest size the search starts where the ink at that size suggests,

@@ -21,8 +21,12 @@ struct InkSize {
 // The largest font size, `largest` or a whole number of quarter pixels below
 // it and above 4, at which the text's ink as inkAt(size) measures it fits
 // maxWidth x maxHeight. 0 when no size does, or when there is no ink at
-// `largest`.
-double fittedSize(double largest, int maxWidth, int maxHeight, const std::function<InkSize(double)>& inkAt);
+// `largest`. A size found before for the same text (`known`, 0 for none)
+// is tried first: where it fits and the next larger does not, that is the
+// answer, in two measurements instead of a search; where it is not, the
+// search runs as without it.
+double fittedSize(double largest, int maxWidth, int maxHeight, const std::function<InkSize(double)>& inkAt,
+                  double known = 0);
 
 // A letter's ink as rendered on its own, relative to where its pen starts
 // on the baseline: columns to the right of the pen and rows below the

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "LabelLayout.h"
+#include "ScreenLayout.h"
 
 namespace outlineText {
 
@@ -120,15 +121,30 @@ Run render(const std::vector<wxString>& texts, const Font& font, double scale, c
 }
 
 double fittedSize(const wxString& text, const Font& font, double scale, int maxWidth, int maxHeight,
-                  const ContextMaker& makeContext)
+                  const ContextMaker& makeContext, double known)
 {
-    return labelLayout::fittedSize(font.px, maxWidth, maxHeight, [&](double px) {
-        Font tried = font;
-        tried.px = px;
-        const Run run = render({text}, tried, scale, makeContext);
-        return run.ink.empty() ? labelLayout::InkSize()
-                               : labelLayout::InkSize{run.ink.front().width, run.ink.front().height};
-    });
+    return labelLayout::fittedSize(
+        font.px, maxWidth, maxHeight,
+        [&](double px) {
+            Font tried = font;
+            tried.px = px;
+            const Run run = render({text}, tried, scale, makeContext);
+            return run.ink.empty() ? labelLayout::InkSize()
+                                   : labelLayout::InkSize{run.ink.front().width, run.ink.front().height};
+        },
+        known);
+}
+
+wxSize siteLabelBox(double scale)
+{
+    return {int(std::lround(scale * screenLayout::siteLabel.width)),
+            int(std::lround(scale * screenLayout::siteLabel.height))};
+}
+
+double siteLabelSize(const wxString& text, double scale, const ContextMaker& makeContext, double known)
+{
+    const wxSize box = siteLabelBox(scale);
+    return fittedSize(text, sans(2.0 * screenLayout::siteLabel.height), scale, box.x, box.y, makeContext, known);
 }
 
 // Each letter rendered on its own at a whole-pixel pen position, so that the

@@ -73,8 +73,16 @@ Run render(const std::vector<wxString>& texts, const Font& font, double scale,
 // The largest size, font.px or a whole number of quarter pixels below it, at
 // which the text's ink rendered at `scale` fits maxWidth x maxHeight device
 // pixels; 0 when none does or the text cannot be rendered.
+// `known`: a size found before, tried first (labelLayout::fittedSize).
 double fittedSize(const wxString& text, const Font& font, double scale, int maxWidth, int maxHeight,
-                  const ContextMaker& makeContext = toolkitContext);
+                  const ContextMaker& makeContext = toolkitContext, double known = 0);
+
+// The visit-site label in outline type on a screen of `scale`: the box its
+// ink spans, in device pixels, and the size fitted to that box from twice
+// the box's design height down, `known` tried first.
+wxSize siteLabelBox(double scale);
+double siteLabelSize(const wxString& text, double scale, const ContextMaker& makeContext = toolkitContext,
+                     double known = 0);
 
 // A one-line label spread across a box of width x height device pixels
 // (labelLayout::spanBox): its letters rendered one to a slot, each letter i

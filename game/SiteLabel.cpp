@@ -15,6 +15,7 @@
 #include "PixelFont.h"
 #include "Platform.h"
 #include "ScaledArtwork.h"
+#include "SiteLabelFit.h"
 #include "SiteUrl.h"
 #include "SudokuFrame.h"
 
@@ -55,9 +56,12 @@ wxBitmap pixelLabel(const wxString& text)
 // matches the 2x pictures around it.
 wxBitmap outlineLabel(const wxString& text, double scale, const ImageContextMaker& makeContext)
 {
-    const wxSize box(int(std::lround(scale * siteLabelWidth)), int(std::lround(scale * siteLabelHeight)));
-    const double px =
-        outlineText::fittedSize(text, outlineText::sans(2.0 * siteLabelHeight), scale, box.x, box.y, makeContext);
+    const wxSize box = outlineText::siteLabelBox(scale);
+    // The art tool fitted the label of its build's host for a 2x screen.
+    // Where this label is that one and the fonts here measure alike, two
+    // renderings confirm the size instead of a search of eight or so.
+    const bool fittedBefore = scale == siteLabelFit::scale && text == wxString::FromUTF8(siteLabelFit::text);
+    const double px = outlineText::siteLabelSize(text, scale, makeContext, fittedBefore ? siteLabelFit::px : 0);
     if (px == 0)
         return wxBitmap();
     const std::optional<outlineText::SpanningLabel> label =

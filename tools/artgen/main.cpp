@@ -2,10 +2,15 @@
 // the six window pictures drawn again for 2x screens as NAME@2x.png beside
 // them, the icon for the desktop's hicolor theme as PNGs under ICONDIR, and
 // the icon sizes Windows asks for that the theme set lacks as
-// gridmoor-SIZE.png in WINDOWSICONDIR (by default `windows` beside ICONDIR).
+// gridmoor-SIZE.png in WINDOWSICONDIR (by default `windows` beside ICONDIR),
+// and SiteLabelFit.h in ARTDIR: the outline type's size that fits the build's
+// visit-site label on a 2x screen, which the game then confirms rather than
+// searches for.
 // Usage: artgen ARTDIR ICONDIR [WINDOWSICONDIR]
 #include "Images.h"
+#include "OutlineText.h"
 #include "ScreenText.h"
+#include "SiteUrl.h"
 #include "WxStartup.h"
 #include "Xpm.h"
 
@@ -81,6 +86,35 @@ void writeTwiceScale(const std::string& dir)
     }
 }
 
+void writeSiteLabelFit(const std::string& dir)
+{
+    const double scale = 2;
+    const double px = outlineText::siteLabelSize(wxString::FromUTF8(gridmoorSiteLabel), scale);
+    if (px <= 0)
+        fail(std::string("the visit-site label \"") + gridmoorSiteLabel + "\" does not fit its box");
+    const std::string path = dir + "/SiteLabelFit.h";
+    FILE* out = std::fopen(path.c_str(), "w");
+    if (!out)
+        fail("cannot write " + path);
+    std::fprintf(out,
+                 "// Written by tools/artgen (make art); edit the tool, not this file.\n"
+                 "#ifndef GRIDMOOR_SITELABELFIT_H\n"
+                 "#define GRIDMOOR_SITELABELFIT_H\n\n"
+                 "// The outline type's size, in device pixels, at which the visit-site\n"
+                 "// label below fits its box on a screen of this scale, as measured with the\n"
+                 "// art's fonts. Only a first try: the game confirms it with its own fonts.\n"
+                 "namespace siteLabelFit {\n"
+                 "inline constexpr char text[] = \"%s\";\n"
+                 "inline constexpr double scale = %g;\n"
+                 "inline constexpr double px = %g;\n"
+                 "} // namespace siteLabelFit\n\n"
+                 "#endif\n",
+                 gridmoorSiteLabel, scale, px);
+    if (std::fclose(out) != 0)
+        fail("cannot write " + path);
+    std::printf("%-19s %g px at %gx\n", "SiteLabelFit.h", px, scale);
+}
+
 int generate(const std::string& dir, const std::string& iconDir, const std::filesystem::path& windowsIconDir)
 {
     const Canvas main = drawMainBackground(1);
@@ -104,6 +138,7 @@ int generate(const std::string& dir, const std::string& iconDir, const std::file
         std::printf("%-17s %3d x %3d  %5d colours\n", o.file, o.canvas.width(), o.canvas.height(), colours);
     }
     writeTwiceScale(dir);
+    writeSiteLabelFit(dir);
     writeThemeIcons(iconDir);
     writeWindowsIcons(windowsIconDir);
     return 0;
