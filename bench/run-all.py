@@ -11,9 +11,9 @@ window shows its complete first picture. Memory: the two started side by
 side, each on a server of its own, their private (dirty) and proportional
 sizes read at one moment, a second and a half after both first paints. Idle:
 the game and the idle floor run at once, each on its own X server, and the
-CPU time of each process and of its server is read over 60 s. Start-up and
-idle are measured at scale 1 and again at scale 2 (GDK_SCALE=2 on a
-2560 x 1600 screen), the floor at the same scale. Paint and decoding:
+CPU time of each process and of its server is read over 60 s. Start-up,
+memory and idle are measured at scale 1 and again at scale 2 (GDK_SCALE=2 on
+a 2560 x 1600 screen), the floor at the same scale. Paint and decoding:
 floor_benchmarks, with repetitions interleaved at random. Growth:
 memory_soak's hour of simulated play.
 
@@ -128,22 +128,24 @@ class Bench:
                 key: statistics.median(r[key] for r in runs) for key in ("map_ms", "paint_ms", "minor_faults")}
             self.results[f"startup_{name}{suffix}"]["launches"] = len(runs)
 
-    def memory(self, rounds):
+    def memory(self, rounds, scale=1):
         """Both programs at once, each on a server of its own (so that neither
         window covers the other), read at the same moment a second and a half
         after both have painted: what a process's proportional size counts of
         the libraries depends on who else maps them at that moment."""
-        servers = [VirtualDisplay(), VirtualDisplay()]
+        servers = [VirtualDisplay(scale), VirtualDisplay(scale)]
+        suffix = "" if scale == 1 else f"_{scale}x"
         try:
             pairs = []
             # The first pair only warms the file caches.
             for i in range(rounds + 1):
-                progress(f"memory after start-up {i}/{rounds}" if i else "memory: warming up")
+                progress(f"memory after start-up at {scale}x {i}/{rounds}" if i else
+                         f"memory at {scale}x: warming up")
                 watchers = {}
                 for name, server, args, expected in (
-                        ("game", servers[0], [self.game], self.game_pictures()),
+                        ("game", servers[0], [self.game], self.game_pictures(scale)),
                         ("floor", servers[1], [self.bin("floor_startup")], ["--solid", STARTUP_FLOOR_RGB])):
-                    command = [self.bin("first_paint"), "--scale", "1"] + expected + ["--hold", "--"] + args
+                    command = [self.bin("first_paint"), "--scale", str(scale)] + expected + ["--hold", "--"] + args
                     watchers[name] = subprocess.Popen(command, env=server.env(), stdin=subprocess.PIPE,
                                                       stdout=subprocess.PIPE, text=True)
                 pids = {}
@@ -164,10 +166,10 @@ class Bench:
             for server in servers:
                 server.stop()
         for name in ("game", "floor"):
-            self.results[f"memory_{name}"] = {
+            self.results[f"memory_{name}{suffix}"] = {
                 key: statistics.median(p[name][key] for p in pairs) for key in MEMORY_FIELDS}
         for key in ("pss_kib", "private_dirty_kib"):
-            self.results[f"memory_extra_{key}"] = statistics.median(
+            self.results[f"memory_extra_{key}{suffix}"] = statistics.median(
                 p["game"][key] - p["floor"][key] for p in pairs)
         self.results["memory_rounds"] = rounds
 
@@ -313,17 +315,21 @@ def table(r):
         row("Composing a repaint's region: three cells and the clock, apart", f"{t:.0f} us",
             f"{floor:.0f} us", f"{t / floor:.2f} x", "", "")
 
-    g, f = r["memory_game"], r["memory_floor"]
-    extra = r["memory_extra_private_dirty_kib"] / 1024
-    row(f"Memory after start-up, private (dirty; side by side, median of {r['memory_rounds']})",
-        f"{g['private_dirty_kib'] / 1024:.1f} MiB", f"{f['private_dirty_kib'] / 1024:.1f} MiB",
-        f"{extra:+.1f} MiB", "<= floor + 5 MiB", met(extra <= 5))
-    row("  of which anonymous", f"{g['anonymous_kib'] / 1024:.1f} MiB", f"{f['anonymous_kib'] / 1024:.1f} MiB",
-        f"{(g['anonymous_kib'] - f['anonymous_kib']) / 1024:+.1f} MiB", "", "")
-    row("Memory after start-up, proportional (PSS)", f"{g['pss_kib'] / 1024:.1f} MiB",
-        f"{f['pss_kib'] / 1024:.1f} MiB", f"{r['memory_extra_pss_kib'] / 1024:+.1f} MiB", "", "")
-    row("Memory after start-up, resident (RSS)", f"{g['rss_kib'] / 1024:.1f} MiB",
-        f"{f['rss_kib'] / 1024:.1f} MiB", f"{(g['rss_kib'] - f['rss_kib']) / 1024:+.1f} MiB", "", "")
+    for suffix, scale in (("", 1), ("_2x", 2)):
+        if f"memory_game{suffix}" not in r:
+            continue
+        g, f = r[f"memory_game{suffix}"], r[f"memory_floor{suffix}"]
+        extra = r[f"memory_extra_private_dirty_kib{suffix}"] / 1024
+        row(f"Memory after start-up at {scale}x, private (dirty; side by side, median of {r['memory_rounds']})",
+            f"{g['private_dirty_kib'] / 1024:.1f} MiB", f"{f['private_dirty_kib'] / 1024:.1f} MiB",
+            f"{extra:+.1f} MiB", "<= floor + 5 MiB", met(extra <= 5))
+        row("  of which anonymous", f"{g['anonymous_kib'] / 1024:.1f} MiB",
+            f"{f['anonymous_kib'] / 1024:.1f} MiB",
+            f"{(g['anonymous_kib'] - f['anonymous_kib']) / 1024:+.1f} MiB", "", "")
+        row(f"Memory after start-up at {scale}x, proportional (PSS)", f"{g['pss_kib'] / 1024:.1f} MiB",
+            f"{f['pss_kib'] / 1024:.1f} MiB", f"{r[f'memory_extra_pss_kib{suffix}'] / 1024:+.1f} MiB", "", "")
+        row(f"Memory after start-up at {scale}x, resident (RSS)", f"{g['rss_kib'] / 1024:.1f} MiB",
+            f"{f['rss_kib'] / 1024:.1f} MiB", f"{(g['rss_kib'] - f['rss_kib']) / 1024:+.1f} MiB", "", "")
 
     # A leak of even one small block per event would show as megabytes; the
     # resident size also counts bank pages that new games read (file-backed).
@@ -376,7 +382,8 @@ def main():
     try:
         for scale in (1, 2):
             bench.startup(5 if options.quick else 15, scale)
-        bench.memory(3 if options.quick else 7)
+        for scale in (1, 2):
+            bench.memory(3 if options.quick else 7, scale)
         for scale in (1, 2):
             bench.idle(10 if options.quick else 60, scale)
         bench.benchmarks(3 if options.quick else 7)
