@@ -92,6 +92,7 @@ bench: bench-deps configure
 	cmake -S . -B $(BUILD) >/dev/null
 	cmake --build $(BUILD) -j$(JOBS) --target benchmarks
 	python3 bench/run-all.py $(BUILD)
+	python3 bench/page-account.py $(BUILD)
 	python3 bench/wine-startup.py $(BUILD)
 
 art: art-deps configure

@@ -67,16 +67,20 @@ def run(command, env=None, timeout=None):
 
 
 class Bench:
-    def __init__(self, build, quick):
+    PROGRAMS = ("first_paint", "first_picture", "floor_startup", "floor_idle", "floor_benchmarks",
+                "memory_soak", "bank_bench")
+
+    def __init__(self, build, quick, programs=PROGRAMS):
+        """programs: the ones of bench/ the caller runs, all of them unless
+        told; each must be built."""
         self.build = build
         self.quick = quick
         self.bin = lambda name: os.path.join(build, "bench", name)
         self.game = os.path.join(build, "gridmoor")
-        for path in [self.game] + [self.bin(n) for n in (
-                "first_paint", "first_picture", "floor_startup", "floor_idle",
-                "floor_benchmarks", "memory_soak", "bank_bench")]:
+        for path in [self.game] + [self.bin(n) for n in programs]:
             if not os.access(path, os.X_OK):
-                raise SystemExit(f"run-all: {path} is missing; build the benchmarks target first")
+                raise SystemExit(f"{os.path.basename(sys.argv[0])}: {path} is missing; "
+                                 "build the benchmarks target first")
         self.scratch = tempfile.mkdtemp(prefix="gridmoor-bench-")
         self.results = {}
 

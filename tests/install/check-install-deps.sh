@@ -124,8 +124,8 @@ asks() {
 asks build "build-essential cmake libwxgtk3.2-dev fonts-dejavu-core fonts-dejavu-extra" \
   "libgtest-dev googletest libbenchmark-dev xvfb xdotool openbox lintian dpkg-dev clang-format clang-tidy"
 asks test "libgtest-dev xvfb xauth openbox xsettingsd xdotool x11-apps lintian x11-utils" \
-  "libwxgtk3.2-dev libbenchmark-dev clang-tidy"
-asks bench "libbenchmark-dev libxdamage-dev xvfb python3" "libgtest-dev xdotool lintian clang-tidy"
+  "libwxgtk3.2-dev libbenchmark-dev linux-perf clang-tidy"
+asks bench "libbenchmark-dev libxdamage-dev xvfb python3 linux-perf" "libgtest-dev xdotool lintian clang-tidy"
 asks lint "clang-format clang-tidy" "libwxgtk3.2-dev libgtest-dev xvfb"
 asks package "dpkg-dev file" "libgtest-dev lintian xvfb clang-tidy"
 asks "build lint" "libwxgtk3.2-dev clang-tidy" "libgtest-dev"
