@@ -23,6 +23,7 @@
 #include "Artwork.h"
 #include "BenchBoards.h"
 #include "FrameDrawState.h"
+#include "ScaledArtwork.h"
 #include "ScreenLayout.h"
 #include "SudokuCell.h"
 #include "SudokuFrame.h"
@@ -33,7 +34,7 @@ namespace {
 // One image of the artwork, picked by the benchmark's argument, at each
 // iteration read anew by decode.
 template <typename Picture>
-void decodeArtwork(benchmark::State& state, Picture (*decode)(const char* const*))
+void decodeEach(benchmark::State& state, Picture (*decode)(const char* const*))
 {
     const NamedArtwork& image = allArtwork[state.range(0)];
     state.SetLabel(image.name);
@@ -50,18 +51,19 @@ wxImage toolkitReader(const char* const* xpm)
 
 void BM_DecodeToolkit(benchmark::State& state)
 {
-    decodeArtwork(state, toolkitReader);
+    decodeEach(state, toolkitReader);
 }
 
 void BM_DecodeOurs(benchmark::State& state)
 {
-    decodeArtwork(state, decodeXpm);
+    decodeEach(state, decodeXpm);
 }
 
-// What the game does: our reader writing straight into the bitmap.
+// What the game does: our reader writing straight into the pixels painting
+// reads.
 void BM_DecodeOursToBitmap(benchmark::State& state)
 {
-    decodeArtwork(state, decodeXpmBitmap);
+    decodeEach(state, drawableXpm);
 }
 
 BENCHMARK(BM_DecodeToolkit)->DenseRange(0, int(std::size(allArtwork)) - 1)->Unit(benchmark::kMillisecond);
