@@ -2,14 +2,11 @@
 
 #include "FrameDrawState.h"
 
-#include <chrono>
 #include <utility>
 
 #include <wx/graphics.h>
 
-#include "BesideWork.h"
 #include "DesignSize.h"
-#include "Platform.h"
 #include "SudokuFrame.h"
 
 FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScaling, Composition composition,
@@ -21,19 +18,6 @@ FrameDrawState::FrameDrawState(SudokuFrame& frame, double scale, double fontScal
 {
     for (TextStamps& style : styles)
         style.holdStamps();
-    if (reuseWork) {
-        canvasPixels = std::make_unique<DrawablePixels>(deviceSizeOf(ScaledArtwork::Picture::background, scale), scale);
-        canvasPages = startBeside([rows = canvasPixels->rows()] { prepareFreshPages(rows.lowest(), rows.bytes()); });
-    }
-}
-
-FrameDrawState::~FrameDrawState()
-{
-    // The other thread may still be asking for the canvas's pages; if it
-    // was deferred, it never started.
-    using namespace std::chrono_literals;
-    if (canvasPages.valid() && canvasPages.wait_for(0s) != std::future_status::deferred)
-        canvasPages.wait();
 }
 
 void FrameDrawState::composed()
@@ -47,11 +31,6 @@ void FrameDrawState::composed()
 
 wxBitmap& FrameDrawState::canvas()
 {
-    if (canvasPixels) {
-        canvasPages.get();
-        kept = canvasPixels->finish();
-        canvasPixels.reset();
-    }
     if (!reuseWork || !kept.IsOk())
         kept.CreateWithDIPSize(designWindowSize, scale(), 24);
     return kept;

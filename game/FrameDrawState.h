@@ -1,8 +1,6 @@
 #ifndef GRIDMOOR_FRAMEDRAWSTATE_H
 #define GRIDMOOR_FRAMEDRAWSTATE_H
 
-#include <future>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -35,7 +33,6 @@ public:
     // without the label.
     FrameDrawState(SudokuFrame& frame, double scale, double fontScaling,
                    Composition composition = Composition::reuseWork, ImageContextMaker labelContexts = {});
-    ~FrameDrawState();
     FrameDrawState(const FrameDrawState&) = delete;
     FrameDrawState& operator=(const FrameDrawState&) = delete;
 
@@ -73,12 +70,6 @@ private:
     bool reuseWork;
     ImageContextMaker labelContexts;
     wxBitmap kept;
-    // The canvas's pixels until its first use. Their fresh pages are asked
-    // for on another thread while the window is made, which the first
-    // composition would otherwise take one trap at a time; the pixels stay
-    // until that is done.
-    std::unique_ptr<DrawablePixels> canvasPixels;
-    std::future<void> canvasPages;
     wxBitmap siteLabelBitmap; // invalid where the label could not be made
     wxBitmap veiledSiteLabelBitmap;
     bool siteLabelMade = false; // a label that fails is not tried again at every paint
