@@ -12,7 +12,6 @@
 
 #if defined(__WXGTK__)
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <gdk/gdk.h>
 #include <glib.h>
 #endif
@@ -68,14 +67,6 @@ double desktopFontScaling()
     return ppi.y > 0 ? ppi.y / 96.0 : 1.0;
 #else
     return 1.0;
-#endif
-}
-
-void prepareFonts()
-{
-#if defined(__WXGTK__)
-    // Safe from any thread.
-    FcInit();
 #endif
 }
 

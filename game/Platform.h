@@ -112,10 +112,6 @@ private:
 // not draw alpha, which the stamps' own check finds.
 wxBitmap newStampSurface(const wxSize& logicalSize, double scale);
 
-// Reads the font library's configuration and caches, which the first text
-// would otherwise wait for. Any thread.
-void prepareFonts();
-
 // Selects a bitmap made at some scale into a memory DC so that the DC draws
 // in design pixels at device resolution. GTK does that by itself from the
 // bitmap's scale factor; on Windows the DC is given that user scale.

@@ -8,17 +8,12 @@
 #include <wx/mstream.h>
 
 #include "Artwork.h"
-#include "BesideWork.h"
 #include "DesignSize.h"
 #include "FrameDrawState.h"
 #include "Platform.h"
 #include "ScaledArtwork.h"
 #include "SudokuCanvas.h"
 #include "XpmDecode.h"
-
-#include <exception>
-#include <future>
-#include <optional>
 
 // Entries are tried in this order and no handler skips, so motion stops at
 // SudokuFrameMouseMotion and never reaches the second EVT_MOTION below. The
@@ -81,22 +76,6 @@ void SudokuFrame::CreateGUIControls()
     // Above scale 1 only the 2x artwork is drawn, which the draw state
     // decodes: the 1x pictures are left until a screen at 1x shows them.
     const bool designScale = windowScale(*this) == 1.0;
-    // Two things on the way to the first picture run on other threads while
-    // the window is made, where threads can be had: the background's pixels,
-    // written straight where painting reads them, and the font library's
-    // reading of its configuration, which the first text would otherwise
-    // wait for. Both are waited for by the end of this function; the pixels
-    // outlive their decoding.
-    std::optional<DrawablePixels> backgroundPixels;
-    std::future<bool> background;
-    if (designScale) {
-        backgroundPixels.emplace(designWindowSize, 1.0);
-        background = startBeside([rows = backgroundPixels->rows()] {
-            prepareFreshPages(rows.lowest(), rows.bytes());
-            return decodeXpmInto(proper_bg_xpm, rows);
-        });
-    }
-    auto fonts = startBeside(prepareFonts);
 
     SetTitle(wxT("Gridmoor - Version 1.0"));
     // Sizes are in design pixels, which FromDIP turns into the window's own
@@ -126,18 +105,13 @@ void SudokuFrame::CreateGUIControls()
         easyLevelBitmap = madeOrFallback([] { return drawableXpm(easy_level_xpm); }, captionSize, 1.0);
         mediumLevelBitmap = madeOrFallback([] { return drawableXpm(medium_level_xpm); }, captionSize, 1.0);
         hardLevelBitmap = madeOrFallback([] { return drawableXpm(hard_level_xpm); }, captionSize, 1.0);
-        bgBitmap = madeOrFallback(
-            [&] { return background.get() ? backgroundPixels->finish() : decodeXpmBitmap(proper_bg_xpm); },
-            designWindowSize, 1.0);
+        // On this thread: measured side by side, decoding it on another
+        // while the window was made gained nothing at 1x (0.6 ms of work).
+        bgBitmap = madeOrFallback([] { return drawableXpm(proper_bg_xpm); }, designWindowSize, 1.0);
     }
-    // Made now, so that on a 2x screen its artwork decodes beside the rest
-    // of start-up.
+    // Made now, so that on a 2x screen its background decodes on another
+    // thread while the window is made, the one start-up thread that pays.
     ensureDrawState();
-    try {
-        fonts.get();
-    } catch (const std::exception&) {
-        // The first text then reads the configuration itself.
-    }
 }
 
 // Every size the art tool draws, so that a task bar of any scale finds a
