@@ -14,9 +14,12 @@ main, the toolkit's start, the program's start-up, painting, ...), and named
 by site: the innermost frame of the program's own code, then the first call
 it made toward the fault, so that a buffer can be told by who fills it.
 
+Pages a program asks for in bulk (madvise MADV_POPULATE_WRITE) raise no
+fault event; the call is recorded instead and its pages counted at its site.
+
 The warm-up launches also take what only the first GTK program on a new
-display pays: GDK probes GLX there (Mesa, LLVM: some 3,500 pages at 2x) and
-leaves its answer on the root window for later programs.
+display was seen to pay: GDK probes GLX there (Mesa, LLVM: some 3,500 pages
+at 2x); later programs on the same display did not.
 
 A record holds 32 KB of stack per fault (less makes chains through GTK stop
 short of main): a few hundred MB per launch, kept in /dev/shm where there is
@@ -47,8 +50,13 @@ STACK_BYTES = 32768
 # A smaller ring buffer, or a record written to disk, loses samples while the
 # game writes its pixels.
 BUFFER = "256M"
+# The game asks for a picture's fresh pages in one madvise(MADV_POPULATE_WRITE)
+# call: the system counts each page as a minor fault of the process, but no
+# fault event is raised for them, so the call itself is recorded and its
+# pages counted at its site.
 PERF_RECORD = ["perf", "record", "-q", "-k", "mono", "-e", "minor-faults", "-c", "1",
-               "--call-graph", f"dwarf,{STACK_BYTES}", "-m", BUFFER]
+               "-e", "syscalls:sys_enter_madvise", "--call-graph", f"dwarf,{STACK_BYTES}", "-m", BUFFER]
+MADV_POPULATE = {0x16, 0x17}  # MADV_POPULATE_READ, MADV_POPULATE_WRITE
 # With the stack placed at random, one launch in two copies a stack that
 # stops a page or two above the fault and its chain ends there: the layout
 # is fixed for the recorded launches.
@@ -99,13 +107,25 @@ def short(symbol):
 
 
 class Sample:
-    __slots__ = ("pid", "tid", "time", "frames")
+    __slots__ = ("pid", "tid", "time", "frames", "pages")
 
-    def __init__(self, pid, tid, time_s):
-        self.pid, self.tid, self.time, self.frames = pid, tid, time_s, []
+    def __init__(self, pid, tid, time_s, pages=1):
+        self.pid, self.tid, self.time, self.frames, self.pages = pid, tid, time_s, [], pages
 
 
-HEAD = re.compile(r"^(.*?)\s+(\d+)/(\d+)\s+(\d+)\.(\d+):\s*$")
+HEAD = re.compile(r"^(.*?)\s+(\d+)/(\d+)\s+(\d+)\.(\d+):\s*(?:(\S+):\s*(.*?))?\s*$")
+MADVISE = re.compile(r"len_in: (0x[0-9a-f]+), behavior: (0x[0-9a-f]+)")
+
+
+def pages_of(event, trace):
+    """Fresh pages a sample stands for: one for a fault, all a populating
+    madvise asks for, none for another madvise."""
+    if not event or "madvise" not in event:
+        return 1
+    args = MADVISE.search(trace or "")
+    if not args or int(args.group(2), 16) not in MADV_POPULATE:
+        return 0
+    return int(args.group(1), 16) // int(PAGE_KIB * 1024)
 FRAME = re.compile(r"^\s+[0-9a-f]+\s+(.*?)\s+\((.*)\)\s*$")
 
 
@@ -118,7 +138,8 @@ def read_samples(lines):
         head = HEAD.match(line)
         if head:
             sample = Sample(int(head.group(2)), int(head.group(3)),
-                            int(head.group(4)) * 10**9 + int(head.group(5).ljust(9, "0")[:9]))
+                            int(head.group(4)) * 10**9 + int(head.group(5).ljust(9, "0")[:9]),
+                            pages_of(head.group(6), head.group(7)))
         elif not line.strip():
             if sample is not None:
                 yield sample
@@ -170,9 +191,9 @@ class Account:
             phase, anchor = "before", self.innermost(frames, LOADER_ANCHORS)
         else:
             phase, anchor = "short", None
-        self.phases[phase] += 1
-        self.sites[phase, self.site(frames, anchor)] += 1
-        self.counted += 1
+        self.phases[phase] += sample.pages
+        self.sites[phase, self.site(frames, anchor)] += sample.pages
+        self.counted += sample.pages
 
     def phase_in_main(self, frames, main):
         for i in range(main + 1, len(frames)):
@@ -259,10 +280,10 @@ class Recorder:
             # Its warnings go to a file: a full pipe would stop it mid-stream.
             with tempfile.TemporaryFile("w+") as warnings:
                 script = subprocess.Popen(["perf", "script", "-i", data, "--ns", "--no-inline",
-                                           "-F", "comm,pid,tid,time,ip,sym,dso"],
+                                           "-F", "comm,pid,tid,time,event,trace,ip,sym,dso"],
                                           stdout=subprocess.PIPE, stderr=warnings, text=True, errors="replace")
                 for sample in read_samples(script.stdout):
-                    if sample.pid == pid and sample.time <= paint:
+                    if sample.pid == pid and sample.time <= paint and sample.pages:
                         account.add(sample, sample.tid == pid)
                 status = script.wait()
                 warnings.seek(0)
