@@ -119,7 +119,9 @@ ScaledArtwork::ScaledArtwork(const SudokuFrame& frame, double scale, Threads thr
         backgroundPixels = std::make_unique<DrawablePixels>(deviceSizeOf(Picture::background, scale), scale);
         backgroundDecoding = startBeside(
             [decode = decode, scale, rows = backgroundPixels->rows()] {
-                prepareFreshPages(rows.lowest(), rows.bytes());
+                // Its pages come as the decoder writes them: asked for in
+                // one call, they held the memory map's lock while the window
+                // was made, which was 4 to 5 ms slower.
                 return decode(Picture::background, scale, rows);
             },
             threads);
