@@ -51,9 +51,16 @@ public:
     TextStamps& style(TextStyle which) { return styles[int(which)]; }
     MarkPatterns& markPatterns() { return marks; }
 
-    // True once, after the first paint of this state: then the window's
-    // icons are given in every size, for the task bar at this scale.
-    bool askIconsAfterPaint() { return !std::exchange(iconsAsked, true); }
+    // True once, at the first asking after the first composition of this
+    // state: then the window's icons are given in every size, for the task
+    // bar at this scale.
+    bool askIconsAfterPaint()
+    {
+        if (stampsHeld || iconsAsked)
+            return false;
+        iconsAsked = true;
+        return true;
+    }
 
     // Called after each composition: the first one draws its texts directly,
     // later ones through stamps.

@@ -32,9 +32,6 @@ void SudokuFrame::SudokuFramePaint(wxPaintEvent& event)
         paintDC.Blit(r.x, r.y, r.width, r.height, &memoryDC, r.x, r.y, wxCOPY, false);
     }
     memoryDC.SelectObject(wxNullBitmap);
-    // The window's icon in every size waits until the first picture is out.
-    if (drawState->askIconsAfterPaint())
-        CallAfter(&SudokuFrame::setWindowIcons);
 }
 
 bool SudokuFrame::ensureDrawState()

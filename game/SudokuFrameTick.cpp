@@ -3,6 +3,8 @@
 
 #include "SudokuFrame.h"
 
+#include "FrameDrawState.h"
+
 SelectedBlinkTimer::SelectedBlinkTimer(SudokuFrame* frame) : frame(frame) {}
 
 void SelectedBlinkTimer::Notify()
@@ -21,4 +23,9 @@ void SudokuFrame::blinkSelected()
     else
         hintCell = -1;
     refreshChanges();
+    // The window's icon in every size waits for the first tick after the
+    // first picture: decoding six PNGs and handing them to the window
+    // manager right after the first paint competed with its delivery.
+    if (drawState && drawState->askIconsAfterPaint())
+        setWindowIcons();
 }
