@@ -97,13 +97,20 @@ def skip(why):
 
 
 def short(symbol):
-    """A frame's name without template arguments or symbol versions."""
+    """A frame's name without template arguments or symbol versions. perf cuts
+    very long names short; what is left of an unclosed argument list goes."""
     symbol = symbol.split("@@")[0]
     while True:
         shorter = re.sub(r"(?<=[\w>])<[^<>]*>", "", symbol)
         if shorter == symbol:
-            return symbol
+            return symbol.split("<")[0]
         symbol = shorter
+
+
+# A function of the program's named inside a library template's arguments:
+# work such as a lambda handed to std::async, inlined into the library's
+# frame that runs it.
+CARRIED = re.compile(r"[<(,]\s*((?!std::|wx|__)[A-Za-z_]\w*(?:::~?[A-Za-z_]\w*)+)\(")
 
 
 class Sample:
@@ -224,6 +231,11 @@ class Account:
         if own:
             i = own[-1]
             return joined(short(frames[i][0]), next_named(frames, i + 1))
+        for i in range(len(frames) - 1, -1, -1):
+            symbol, dso = frames[i]
+            carried = CARRIED.search(symbol) if dso == self.program else None
+            if carried:
+                return joined(carried.group(1) + " (its work on another thread)", next_named(frames, i + 1))
         if anchor is None:
             return joined("(unresolved)", next_named(frames[::-1], 0))
         symbol = frames[anchor][0]
