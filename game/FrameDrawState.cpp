@@ -29,6 +29,14 @@ void FrameDrawState::composed()
         style.allowStamps();
 }
 
+bool FrameDrawState::takeBackgroundAsCanvas()
+{
+    if (!reuseWork || kept.IsOk())
+        return false;
+    kept = artwork.takeBackground();
+    return kept.IsOk();
+}
+
 wxBitmap& FrameDrawState::canvas()
 {
     if (!reuseWork || !kept.IsOk())

@@ -42,6 +42,10 @@ public:
     // The canvas, 640 x 480 logical pixels at this scale. Without reuse, a
     // fresh one at each call.
     wxBitmap& canvas();
+    // Above scale 1, before the first canvas is made, makes the background's
+    // own bitmap the canvas (ScaledArtwork::takeBackground) and says so: it
+    // already shows the background everywhere.
+    bool takeBackgroundAsCanvas();
 
     // The visit-site label at this scale, made on first use; veiled, as the
     // paused screen shows it. Without reuse, made anew at each call. Invalid

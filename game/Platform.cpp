@@ -163,12 +163,14 @@ wxBitmap DrawablePixels::finish()
         // Cairo may cache what it made of the surface before.
         cairo_surface_mark_dirty(held->surface);
         cairo_surface_destroy(std::exchange(held->surface, nullptr));
-        return bitmap;
+        // Handed over, not shared: a memory DC copies a shared bitmap whole
+        // before drawing on it.
+        return std::exchange(bitmap, wxBitmap());
     }
 #elif defined(__WXMSW__)
     if (held->dib) {
         held->dib.reset();
-        return bitmap;
+        return std::exchange(bitmap, wxBitmap());
     }
 #endif
     wxBitmap made(held->image, 24);

@@ -111,21 +111,44 @@ wxBitmap madeOrFallback(const std::function<wxBitmap()>& make, const wxSize& des
 }
 
 ScaledArtwork::ScaledArtwork(const SudokuFrame& frame, double scale, Threads threads, Decoder decoder)
-    : frame(frame), contentScale(scale), decode(decoder ? std::move(decoder) : Decoder(decodeArtwork))
+    : frame(frame), contentScale(scale), threads(threads), decode(decoder ? std::move(decoder) : Decoder(decodeArtwork))
 {
-    if (scale != 1.0) {
-        // The bitmap is made here, on the toolkit's thread; only its pixels
-        // are written on the other.
-        backgroundPixels = std::make_unique<DrawablePixels>(deviceSizeOf(Picture::background, scale), scale);
-        backgroundDecoding = startBeside(
-            [decode = decode, scale, rows = backgroundPixels->rows()] {
-                // Its pages come as the decoder writes them: asked for in
-                // one call, they held the memory map's lock while the window
-                // was made, which was 4 to 5 ms slower.
-                return decode(Picture::background, scale, rows);
-            },
-            threads);
-    }
+    if (scale != 1.0)
+        startBackgroundDecoding();
+}
+
+void ScaledArtwork::startBackgroundDecoding()
+{
+    // Pixels still being written are never let go.
+    if (backgroundDecoding.valid())
+        backgroundDecoding.wait();
+    // The bitmap is made here, on the toolkit's thread; only its pixels
+    // are written on the other.
+    backgroundPixels = std::make_unique<DrawablePixels>(deviceSizeOf(Picture::background, contentScale), contentScale);
+    backgroundDecoding = startBeside(
+        [decode = decode, scale = contentScale, rows = backgroundPixels->rows()] {
+            // Its pages come as the decoder writes them: asked for in
+            // one call, they held the memory map's lock while the window
+            // was made, which was 4 to 5 ms slower.
+            return decode(Picture::background, scale, rows);
+        },
+        threads);
+}
+
+wxBitmap ScaledArtwork::takeBackground()
+{
+    if (contentScale == 1.0)
+        return wxBitmap();
+    picture(Picture::background);
+    backgroundTaken = true;
+    return std::exchange(pictures[std::size_t(Picture::background)], wxBitmap());
+}
+
+void ScaledArtwork::decodeBackgroundAgain()
+{
+    if (!std::exchange(backgroundTaken, false))
+        return;
+    startBackgroundDecoding();
 }
 
 ScaledArtwork::~ScaledArtwork()
@@ -151,9 +174,13 @@ wxBitmap ScaledArtwork::make(Picture which)
 {
     if (contentScale == 1.0)
         return drawableXpm(xpmOf(which));
-    if (which == Picture::background && backgroundDecoding.valid()) {
-        const bool decoded = backgroundDecoding.get();
-        return decoded ? backgroundPixels->finish() : wxBitmap();
+    if (which == Picture::background) {
+        // Taken and not yet started again: started now, and waited for.
+        decodeBackgroundAgain();
+        if (backgroundDecoding.valid()) {
+            const bool decoded = backgroundDecoding.get();
+            return decoded ? backgroundPixels->finish() : wxBitmap();
+        }
     }
     DrawablePixels pixels(deviceSizeOf(which, contentScale), contentScale);
     return decode(which, contentScale, pixels.rows()) ? pixels.finish() : wxBitmap();

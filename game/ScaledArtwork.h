@@ -47,12 +47,25 @@ public:
     double scale() const { return contentScale; }
     const wxBitmap& picture(Picture which);
 
+    // Above scale 1, the background's own bitmap, handed over to be the
+    // first canvas: the first picture is composed on its pixels, which
+    // already show the background everywhere, rather than on a copy of
+    // them. The background is then decoded again for the repaints that
+    // restore it, from decodeBackgroundAgain() on or when first asked for.
+    // Invalid at scale 1, where the background is the frame's.
+    wxBitmap takeBackground();
+    // Starts decoding a taken background again on the other thread.
+    void decodeBackgroundAgain();
+
 private:
     wxBitmap make(Picture which);
+    void startBackgroundDecoding();
 
     const SudokuFrame& frame;
     double contentScale;
+    Threads threads;
     Decoder decode;
+    bool backgroundTaken = false;
     std::array<wxBitmap, 6> pictures;
     // Written by the background's decoding, which is waited for before
     // they go.

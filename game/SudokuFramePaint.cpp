@@ -74,15 +74,17 @@ wxBitmap SudokuFrame::composeRegion(wxMemoryDC& dc, const wxRegion& region)
     FrameDrawState& state = paintState();
     // Pause wins over the help page; each covers the whole window.
     using Picture = ScaledArtwork::Picture;
-    const wxBitmap& picture = state.artwork.picture(isPaused      ? Picture::paused
-                                                    : isHelpShown ? Picture::help
-                                                                  : Picture::background);
+    const Picture shown = isPaused ? Picture::paused : isHelpShown ? Picture::help : Picture::background;
+    // Above 1x the first game screen is composed on the background's own
+    // pixels: a full-window copy fewer on the way to the first picture.
+    const bool backgroundInPlace = shown == Picture::background && state.takeBackgroundAsCanvas();
     wxBitmap& canvas = state.canvas();
     selectInDesignPixels(dc, canvas);
     // One pass over the whole region: each layer is drawn once however many
     // places changed.
     clipToDesignRegion(dc, region);
-    drawScaledBitmap(dc, picture, 0, 0);
+    if (!backgroundInPlace)
+        drawScaledBitmap(dc, state.artwork.picture(shown), 0, 0);
     composeScreen(dc);
     dc.DestroyClippingRegion();
     state.composed();

@@ -25,7 +25,11 @@ void SudokuFrame::blinkSelected()
     refreshChanges();
     // The window's icon in every size waits for the first tick after the
     // first picture: decoding six PNGs and handing them to the window
-    // manager right after the first paint competed with its delivery.
-    if (drawState && drawState->askIconsAfterPaint())
+    // manager right after the first paint competed with its delivery. So
+    // did decoding again the background the first picture was composed on
+    // (above 1x), which a repaint before this asks for itself.
+    if (drawState && drawState->askIconsAfterPaint()) {
+        drawState->artwork.decodeBackgroundAgain();
         setWindowIcons();
+    }
 }

@@ -261,6 +261,29 @@ TEST_F(Scale2, ARegionIsComposedAndNothingOutsideIt)
     expectOnlyTheRegionComposed(*frame);
 }
 
+// The first picture is composed on the background's own pixels; a repaint
+// after it restores the places it changes from a background decoded again,
+// not from that picture, whose hover box would otherwise stay.
+TEST_F(Scale2, RepaintsAfterTheFirstPictureRestoreACleanBackground)
+{
+    const double fontScaling = frame->paintState().fontScaling();
+    frame->drawState = std::make_unique<FrameDrawState>(*frame, 2.0, fontScaling);
+    frame->cellRollover = 0;
+    composeFrame(*frame);
+    frame->cellRollover = -1;
+    const SudokuCell& cell = cellLookup[0];
+    wxMemoryDC dc;
+    const wxImage repainted =
+        frame->composeRegion(dc, wxRegion(wxRect(cell.x, cell.y, cell.width, cell.height).Inflate(2))).ConvertToImage();
+    dc.SelectObject(wxNullBitmap);
+
+    frame->drawState =
+        std::make_unique<FrameDrawState>(*frame, 2.0, fontScaling, FrameDrawState::Composition::straightforward);
+    const wxImage expected = composeFrame(*frame);
+    frame->drawState.reset();
+    EXPECT_EQ(countDifferentPixels(repainted, expected, device(wxRect(0, 0, 640, 480))), 0);
+}
+
 // A picture blown up from 1x would have every 2 x 2 block of one colour.
 TEST_F(Scale2, PictureIsNotAPixelDoubling)
 {
