@@ -2,6 +2,8 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/imagpng.h>
+#include <wx/mstream.h>
 #include <wx/region.h>
 
 #include "Platform.h"
@@ -173,4 +175,12 @@ void expectOnlyTheRegionComposed(SudokuFrame& frame)
     EXPECT_GT(changedOutside, 0);
     EXPECT_EQ(wrongInside, 0) << "pixels inside the region unlike the whole composition";
     EXPECT_EQ(wrongOutside, 0) << "pixels outside the region changed";
+}
+
+wxImage toolkitPng(const EmbeddedPng& png)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream stream(png.data, png.size);
+    return wxImage(stream, wxBITMAP_TYPE_PNG);
 }

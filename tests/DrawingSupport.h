@@ -15,7 +15,12 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include "Artwork.h"
 #include "TestSupport.h"
+
+// A built-in PNG as the toolkit's own reader reads it, which the game's
+// reading is held to.
+wxImage toolkitPng(const EmbeddedPng& png);
 
 // Bounding box of the pixels of picture that differ from background inside
 // area; an empty rectangle when there are none.

@@ -7,8 +7,6 @@
 #include <wx/font.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
-#include <wx/mstream.h>
 
 #include <algorithm>
 #include <memory>
@@ -25,15 +23,6 @@
 #include "XpmDecode.h"
 
 namespace {
-
-// The toolkit's own reading of the artwork, which the game's is held to.
-wxImage toolkitPng(const EmbeddedPng& png)
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryInputStream stream(png.data, png.size);
-    return wxImage(stream, wxBITMAP_TYPE_PNG);
-}
 
 wxBitmap twoX(const EmbeddedPng& png)
 {

@@ -6,26 +6,18 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
-#include <wx/mstream.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Artwork.h"
+#include "DrawingSupport.h"
 #include "Platform.h"
 #include "PngDecode.h"
 #include "XpmDecode.h"
 
 namespace {
-
-wxImage toolkitPng(const EmbeddedPng& png)
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryInputStream stream(png.data, png.size);
-    return wxImage(stream, wxBITMAP_TYPE_PNG);
-}
 
 // Rows of every layout, top down or bottom up, in a buffer with a few
 // spare bytes after each row, so that a decoder that ignores the stride or
@@ -78,40 +70,45 @@ const struct {
     {"easy-level@2x", easy_level_2x_png},
 };
 
+// Decodes into rows of every layout and row order; each must hold the
+// expected pixels, where the decoder takes the picture at all.
+void expectEveryLayout(const wxImage& expected, bool taken, const std::function<bool(const PixelRows&)>& decodeInto)
+{
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        Buffer buffer(expected.GetSize(), layout.layout, layout.bottomUp);
+        const bool decoded = decodeInto(buffer.rows);
+        EXPECT_EQ(decoded, taken);
+        if (decoded) {
+            EXPECT_EQ(buffer.differenceFrom(expected), "");
+        }
+    }
+}
+
 } // namespace
 
 TEST(StraightDecode, PngRowsOfEveryLayoutAreTheToolkitsPixels)
 {
     for (const auto& png : pngs) {
+        SCOPED_TRACE(png.name);
         const wxImage expected = toolkitPng(png.png);
-        ASSERT_TRUE(expected.IsOk()) << png.name;
-        EXPECT_EQ(pngSize(png.png), expected.GetSize()) << png.name;
-        for (const auto& layout : layouts) {
-            SCOPED_TRACE(testing::Message() << png.name << ", " << layout.name);
-            Buffer buffer(expected.GetSize(), layout.layout, layout.bottomUp);
-            ASSERT_TRUE(decodePngInto(png.png, buffer.rows));
-            EXPECT_EQ(buffer.differenceFrom(expected), "");
-        }
+        ASSERT_TRUE(expected.IsOk());
+        EXPECT_EQ(pngSize(png.png), expected.GetSize());
+        expectEveryLayout(expected, true, [&](const PixelRows& rows) { return decodePngInto(png.png, rows); });
     }
 }
 
 TEST(StraightDecode, XpmRowsOfEveryLayoutAreTheDecodersPixels)
 {
     for (const NamedArtwork& art : allArtwork) {
+        SCOPED_TRACE(art.name);
         const wxImage expected = decodeXpm(art.xpm);
-        ASSERT_TRUE(expected.IsOk()) << art.name;
-        EXPECT_EQ(xpmSize(art.xpm), expected.GetSize()) << art.name;
-        for (const auto& layout : layouts) {
-            SCOPED_TRACE(testing::Message() << art.name << ", " << layout.name);
-            Buffer buffer(expected.GetSize(), layout.layout, layout.bottomUp);
-            // The icon's transparent colour needs a mask, which rows cannot
-            // hold: it is left to the toolkit's bitmap.
-            const bool decoded = decodeXpmInto(art.xpm, buffer.rows);
-            EXPECT_EQ(decoded, !expected.HasMask());
-            if (decoded) {
-                EXPECT_EQ(buffer.differenceFrom(expected), "");
-            }
-        }
+        ASSERT_TRUE(expected.IsOk());
+        EXPECT_EQ(xpmSize(art.xpm), expected.GetSize());
+        // The icon's transparent colour needs a mask, which rows cannot
+        // hold: it is left to the toolkit's bitmap.
+        expectEveryLayout(expected, !expected.HasMask(),
+                          [&](const PixelRows& rows) { return decodeXpmInto(art.xpm, rows); });
     }
 }
 
