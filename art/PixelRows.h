@@ -26,7 +26,7 @@ struct PixelRows {
     unsigned char* lowest() const { return stride < 0 ? row(height - 1) : top; }
     std::size_t bytes() const
     {
-        const std::size_t apart = std::size_t(stride < 0 ? -stride : stride);
+        const auto apart = std::size_t(stride < 0 ? -stride : stride);
         return apart * std::size_t(height - 1) + std::size_t(width) * std::size_t(pixelBytes());
     }
 };
