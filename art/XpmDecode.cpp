@@ -1,7 +1,5 @@
 #include "XpmDecode.h"
 
-#include <wx/rawbmp.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -161,28 +159,6 @@ bool decodeOurs(const char* const* xpm, wxImage& image)
     return true;
 }
 
-// Only where the toolkit's native pixels are RGB bytes in that order, and only
-// for arrays without a mask (the toolkit makes the mask from an image).
-bool decodeOursInto(const char* const* xpm, wxBitmap& bitmap, FreshPagesHint beforeWriting)
-{
-    OurXpm ours;
-    if (!ours.readColours(xpm) || ours.hasNone)
-        return false;
-    using Format = wxNativePixelFormat;
-    if (Format::SizePixel != 3 || Format::RED != 0 || Format::GREEN != 1 || Format::BLUE != 2)
-        return false;
-    if (!bitmap.Create(int(ours.width), int(ours.height), 24))
-        return false;
-    wxNativePixelData pixels(bitmap);
-    if (!pixels)
-        return false;
-    auto* first = reinterpret_cast<unsigned char*>(pixels.GetPixels().m_ptr);
-    const auto stride = std::size_t(pixels.GetRowStride());
-    if (beforeWriting)
-        beforeWriting(first, stride * ours.height);
-    return ours.writePixels(xpm, {first, std::ptrdiff_t(stride), PixelLayout::rgb, int(ours.width), int(ours.height)});
-}
-
 } // namespace
 
 wxImage decodeXpm(const char* const* xpm)
@@ -206,12 +182,4 @@ bool decodeXpmInto(const char* const* xpm, const PixelRows& into)
     OurXpm ours;
     return into && ours.readColours(xpm) && !ours.hasNone && int(ours.width) == into.width &&
            int(ours.height) == into.height && ours.writePixels(xpm, into);
-}
-
-wxBitmap decodeXpmBitmap(const char* const* xpm, FreshPagesHint beforeWriting)
-{
-    wxBitmap bitmap;
-    if (decodeOursInto(xpm, bitmap, beforeWriting))
-        return bitmap;
-    return wxBitmap(decodeXpm(xpm));
 }

@@ -1,9 +1,6 @@
 #ifndef GRIDMOOR_XPMDECODE_H
 #define GRIDMOOR_XPMDECODE_H
 
-#include <cstddef>
-
-#include <wx/bitmap.h>
 #include <wx/image.h>
 
 #include "PixelRows.h"
@@ -14,14 +11,6 @@
 // "#RRGGBB" or "None". Anything else goes to the toolkit's general reader, so
 // every array still reads correctly.
 wxImage decodeXpm(const char* const* xpm);
-
-// Called with a bitmap's pixel buffer before they are written, to prepare its
-// fresh pages.
-using FreshPagesHint = void (*)(unsigned char* first, std::size_t bytes);
-
-// The same picture as wxBitmap(decodeXpm(xpm)), written straight into the
-// bitmap's own pixels: a full-window image is then touched once, not twice.
-wxBitmap decodeXpmBitmap(const char* const* xpm, FreshPagesHint beforeWriting = nullptr);
 
 // The size an array's header gives; (0, 0) where it gives none.
 wxSize xpmSize(const char* const* xpm);

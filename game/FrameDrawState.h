@@ -56,9 +56,9 @@ public:
     MarkPatterns& markPatterns() { return marks; }
 
     // True once, at the first asking after the first composition of this
-    // state: then the window's icons are given in every size, for the task
-    // bar at this scale.
-    bool askIconsAfterPaint()
+    // state: the moment for what waits until the first picture is out (the
+    // window's icons in every size for this scale, a clean background).
+    bool firstAskAfterPicture()
     {
         if (stampsHeld || iconsAsked)
             return false;

@@ -90,7 +90,7 @@ wxBitmap drawableXpm(const char* const* xpm)
         if (decodeXpmInto(xpm, rows))
             return pixels.finish();
     }
-    return decodeXpmBitmap(xpm);
+    return wxBitmap(decodeXpm(xpm));
 }
 
 wxBitmap madeOrFallback(const std::function<wxBitmap()>& make, const wxSize& designSize, double scale)

@@ -13,7 +13,6 @@
 #include "Platform.h"
 #include "ScaledArtwork.h"
 #include "SudokuCanvas.h"
-#include "XpmDecode.h"
 
 // Entries are tried in this order and no handler skips, so motion stops at
 // SudokuFrameMouseMotion and never reaches the second EVT_MOTION below. The
@@ -95,7 +94,7 @@ void SudokuFrame::CreateGUIControls()
     // The 32 px icon for the first showing; every other size follows the
     // first paint.
     wxIcon icon;
-    icon.CopyFromBitmap(decodeXpmBitmap(icon_xpm));
+    icon.CopyFromBitmap(drawableXpm(icon_xpm));
     SetIcon(icon);
 
     // Our own decoder makes the same images as the toolkit's XPM reader,

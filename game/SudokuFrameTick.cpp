@@ -28,7 +28,7 @@ void SudokuFrame::blinkSelected()
     // manager right after the first paint competed with its delivery. So
     // did decoding again the background the first picture was composed on
     // (above 1x), which a repaint before this asks for itself.
-    if (drawState && drawState->askIconsAfterPaint()) {
+    if (drawState && drawState->firstAskAfterPicture()) {
         drawState->artwork.decodeBackgroundAgain();
         setWindowIcons();
     }

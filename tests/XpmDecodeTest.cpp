@@ -4,6 +4,7 @@
 #include "XpmDecode.h"
 #include "Artwork.h"
 #include "Platform.h"
+#include "ScaledArtwork.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -42,11 +43,11 @@ TEST(XpmDecode, CommittedImagesMatchTheToolkitsReader)
         const wxImage ours = decodeXpm(image.xpm);
         ASSERT_TRUE(ours.IsOk());
         EXPECT_EQ(differenceBetween(ours, wxImage(image.xpm)), "");
-        // And as the bitmaps the screen shows, also when written straight
-        // into a bitmap.
+        // And as the bitmaps the screen shows, also as the game makes them,
+        // written straight where painting reads them.
         const wxImage toolkitsBitmap = wxBitmap(image.xpm).ConvertToImage();
         EXPECT_EQ(differenceBetween(wxBitmap(ours).ConvertToImage(), toolkitsBitmap), "");
-        EXPECT_EQ(differenceBetween(decodeXpmBitmap(image.xpm).ConvertToImage(), toolkitsBitmap), "");
+        EXPECT_EQ(differenceBetween(drawableXpm(image.xpm).ConvertToImage(), toolkitsBitmap), "");
     }
 }
 
@@ -108,7 +109,7 @@ TEST(XpmDecode, SmallArraysMatchTheToolkitsReader)
         const wxImage ours = decodeXpm(c.xpm);
         ASSERT_TRUE(ours.IsOk());
         EXPECT_EQ(differenceBetween(ours, wxImage(c.xpm)), "");
-        EXPECT_EQ(differenceBetween(decodeXpmBitmap(c.xpm).ConvertToImage(), wxBitmap(c.xpm).ConvertToImage()), "");
+        EXPECT_EQ(differenceBetween(drawableXpm(c.xpm).ConvertToImage(), wxBitmap(c.xpm).ConvertToImage()), "");
     }
     EXPECT_EQ(decodeXpm(noneAfterColours).GetMaskBlue(), 0);
     EXPECT_EQ(decodeXpm(noneFirst).GetMaskBlue(), 1);
