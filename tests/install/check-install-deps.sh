@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs install-deps against stand-ins for id, dpkg-query, sudo, apt-get and
-# tee (nothing is installed or written) and checks who runs apt-get in each
-# case: root runs it directly, anyone else through sudo, and with no sudo the
-# script prints the command to run as root and fails. Then which packages each job asks
-# for: its own tools, and none that only another job uses.
+# tee, and an apt configuration folder of its own (nothing is installed, and
+# the machine's /etc/apt is neither read nor written), and checks who runs
+# apt-get in each case: root runs it directly, anyone else through sudo, and
+# with no sudo the script prints the command to run as root and fails. Then
+# which packages each job asks for: its own tools, and none that only
+# another job uses; and that the Windows job adds apt's source entries
+# where there are none, and only there.
 #
 #   check-install-deps.sh <install-deps>
 set -euo pipefail
@@ -14,8 +17,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The stand-ins read the case from STUB_UID, STUB_MISSING (packages that
-# dpkg-query reports absent, or "*" for all of them) and log every apt-get run with the user and
-# frontend it ran with.
+# dpkg-query reports absent, or "*" for all of them) and log every apt-get
+# run with the user and frontend it ran with.
 mkdir "$work/bin"
 cat >"$work/bin/id" <<'STUB'
 #!/bin/bash
@@ -34,11 +37,11 @@ cat >"$work/bin/apt-get" <<'STUB'
 #!/bin/bash
 echo "uid $STUB_UID, frontend ${DEBIAN_FRONTEND:-none}: apt-get $*" >>"$STUB_LOG"
 STUB
-# The windows job may write apt's source entries: noted, never written.
+# Writes into the check's own apt folder, and notes that it did.
 cat >"$work/bin/tee" <<'STUB'
 #!/bin/bash
 echo "tee $*" >>"$STUB_LOG"
-cat >/dev/null
+cat >"$1"
 STUB
 cat >"$work/bin/sudo" <<'STUB'
 #!/bin/bash
@@ -46,14 +49,31 @@ echo "sudo $*" >>"$STUB_LOG"
 STUB_UID=0 exec "$@"
 STUB
 chmod +x "$work/bin"/*
-# The script's other tools, and nothing else: no real sudo or apt-get.
-for tool in grep env; do
+# The tools the script and the stand-ins call, and nothing else: no real
+# sudo or apt-get.
+for tool in grep env cat; do
   ln -s "$(command -v "$tool")" "$work/bin/$tool"
 done
 mkdir "$work/nosudo"
 for tool in "$work/bin"/*; do
   [ "$(basename "$tool")" = sudo ] || ln -s "$tool" "$work/nosudo/"
 done
+
+# apt's configuration as a fresh Debian 12 has it, binary packages only; and
+# one where the sources are there already, in the one-line format.
+mkdir -p "$work/apt-fresh/sources.list.d" "$work/apt-sources/sources.list.d"
+cat >"$work/apt-fresh/sources.list.d/debian.sources" <<'END'
+Types: deb
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+END
+cat >"$work/apt-sources/sources.list" <<'END'
+deb http://deb.debian.org/debian bookworm main
+deb-src http://deb.debian.org/debian bookworm main
+END
+# The folder the next run gets a copy of.
+apt=apt-fresh
 
 failures=0
 cases=0
@@ -62,9 +82,11 @@ cases=0
 run() {
   local jobs=$1 uid=$2 path=$3 missing=$4
   : >"$work/log"
+  rm -rf "$work/apt"
+  cp -r "$work/$apt" "$work/apt"
   got=0
   # $jobs unquoted: one argument per job.
-  STUB_UID=$uid STUB_MISSING=$missing STUB_LOG=$work/log PATH=$work/$path \
+  STUB_UID=$uid STUB_MISSING=$missing STUB_LOG=$work/log PATH=$work/$path GRIDMOOR_APT_ETC=$work/apt \
     /bin/bash "$script" $jobs >"$work/out" 2>"$work/err" || got=$?
   cases=$((cases + 1))
 }
@@ -79,10 +101,10 @@ report() {
   fi
 }
 
-# name | uid | PATH folder | missing packages | exit status | apt-get log | words on stderr
+# name | jobs | uid | PATH folder | missing packages | exit status | apt-get log | words on stderr
 check() {
-  local name=$1 uid=$2 path=$3 missing=$4 status=$5 log=$6 says=$7
-  run test "$uid" "$path" "$missing"
+  local name=$1 jobs=$2 uid=$3 path=$4 missing=$5 status=$6 log=$7 says=$8
+  run "$jobs" "$uid" "$path" "$missing"
   local problems=()
   [ "$got" = "$status" ] || problems+=("exit status $got, expected $status")
   [ "$(cat "$work/log")" = "$log" ] || problems+=("apt-get runs were:"$'\n'"$(cat "$work/log")"$'\n'"expected:"$'\n'"$log")
@@ -91,17 +113,40 @@ check() {
 }
 
 install="apt-get install -y -q --no-install-recommends lintian x11-utils"
-check "root installs directly, though sudo is there" 0 bin "lintian x11-utils" 0 \
+check "root installs directly, though sudo is there" test 0 bin "lintian x11-utils" 0 \
   "uid 0, frontend noninteractive: apt-get update -q
 uid 0, frontend noninteractive: $install" ""
-check "a user installs through sudo" 1000 bin "lintian x11-utils" 0 \
+check "a user installs through sudo" test 1000 bin "lintian x11-utils" 0 \
   "sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
 uid 0, frontend noninteractive: apt-get update -q
 sudo env DEBIAN_FRONTEND=noninteractive $install
 uid 0, frontend noninteractive: $install" ""
-check "a user without sudo is told the command to run as root" 1000 nosudo "lintian x11-utils" 1 "" \
+check "a user without sudo is told the command to run as root" test 1000 nosudo "lintian x11-utils" 1 "" \
   "apt-get update && $install"
-check "nothing missing: nothing runs, sudo or not" 1000 nosudo "" 0 "" ""
+check "nothing missing: nothing runs, sudo or not" test 1000 nosudo "" 0 "" ""
+
+# The Windows job needs apt's source entries. Where there are none it adds
+# them, then updates, installing or not; where there are, it leaves them.
+entry=$work/apt/sources.list.d/gridmoor-deb-src.sources
+check "windows, no source entries: root adds them" windows 0 bin "nsis" 0 \
+  "tee $entry
+uid 0, frontend noninteractive: apt-get update -q
+uid 0, frontend noninteractive: apt-get install -y -q --no-install-recommends nsis" ""
+grep -qx 'Types: deb-src' "$entry" && grep -qx 'Suites: bookworm' "$entry" ||
+  report "the source entries written" "$(cat "$entry" 2>&1)"
+check "windows, no source entries, nothing missing: a user adds them through sudo" windows 1000 bin "" 0 \
+  "sudo env DEBIAN_FRONTEND=noninteractive tee $entry
+tee $entry
+sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+uid 0, frontend noninteractive: apt-get update -q" ""
+check "windows, no source entries, no sudo: told what to write" windows 1000 nosudo "" 1 "" \
+  "cat > $entry <<'END'"
+[ ! -e "$entry" ] || report "no sudo, yet the source entries were written" "$(cat "$entry")"
+apt=apt-sources
+check "windows, source entries there: nothing to do" windows 1000 nosudo "" 0 "" ""
+apt=apt-fresh
+check "the other jobs never add source entries, nor need them" "build test" 0 bin "" 0 "" ""
+[ ! -e "$entry" ] || report "the build and test jobs wrote source entries" "$(cat "$entry")"
 
 # With every package missing, root installs what the jobs need: each asks
 # for its own tools and for none that only another job uses.
