@@ -99,4 +99,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://gridmoor.example/)
 # dpkg-shlibdeps works out Depends from the libraries the program links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The package's time comes from the source (cmake/CPackProject.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackProject.cmake)
+set(CPACK_GRIDMOOR_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)

@@ -54,8 +54,7 @@ wxImage decode(const EmbeddedPng& png)
 
 std::string committed(const std::string& path)
 {
-    const std::string source = __FILE__;
-    std::ifstream in(source.substr(0, source.rfind('/')) + "/../" + path, std::ios::binary);
+    std::ifstream in(std::string(GRIDMOOR_SOURCE_DIR) + "/" + path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

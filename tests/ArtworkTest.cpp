@@ -674,8 +674,7 @@ void expectIconDrawnAtSize(const std::string& file, int size)
 
 std::string dataDir()
 {
-    const std::string source = __FILE__;
-    return source.substr(0, source.rfind('/')) + "/../data";
+    return std::string(GRIDMOOR_SOURCE_DIR) + "/data";
 }
 
 // The desktop theme's icons.

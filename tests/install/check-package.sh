@@ -39,6 +39,18 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | while read -r mode 
   esac
 done
 
+# Every time in it is the last commit's (or the one SOURCE_DATE_EPOCH gives),
+# never the build's: the files', and the archive members'.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null ||
+  dpkg-parsechangelog -l "$source/data/changelog" -STimestamp)}
+when=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+times=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{ print $4, $5 }' | sort -u)
+[ "$times" = "$when" ] || fail "the package's files are dated $(echo $times), not $when"
+# ar tv: mode, owner, size, then the date as "%b %e %H:%M %Y", then the name.
+member_when=$(TZ=UTC date -d "@$epoch" '+%b %e %H:%M %Y' | tr -s ' ')
+members=$(TZ=UTC ar tv "$deb" | tr -s ' ' | cut -d' ' -f4-7 | sort -u)
+[ "$members" = "$member_when" ] || fail "the package's members are dated $(echo $members), not $member_when"
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = gridmoor ] || fail "Package: $(field Package)"
 [ "$(field Version)" = 1.0 ] || fail "Version: $(field Version)"
