@@ -15,6 +15,9 @@ never focuses a window itself: it checks that the game is the active
 window when it opens, and that keys typed after each box reach the board
 with no click in between.
 
+The message boxes are told apart by their words, which are read over
+AT-SPI: the script runs on a session bus of its own (a11y.py).
+
 The web links are caught by a stub browser: a desktop entry made the
 default handler for http and https in a private XDG configuration, so the
 game's real launch path runs and the URL lands in a file.
@@ -299,8 +302,9 @@ class Desktop:
         if not self.display:
             raise Failure("cannot connect to the display")
 
-    def start(self, argv, env, output):
-        process = subprocess.Popen(argv, env=dict(self.env, **env), stdout=output, stderr=subprocess.STDOUT)
+    def start(self, argv, env, output, stdin=None):
+        process = subprocess.Popen(argv, env=dict(self.env, **env), stdin=stdin, stdout=output,
+                                   stderr=subprocess.STDOUT)
         self.processes.append(process)
         return process
 
@@ -693,15 +697,13 @@ def play(game, puzzle, solution, urls_file):
     last = rest[-1]
     wrong = solution[last] % 9 + 1
     game.keys(*keys, str(wrong))
-    box, wrong_height = game.wait_for_box("the not-correct notice")
+    game.wait_for_box("the not-correct notice")
+    expect_box_words(NOT_CORRECT)
     game.keys("Return")
     game.wait_for_box_gone()
     game.keys(str(solution[last]))
-    box, right_height = game.wait_for_box("the congratulation")
-    # The notice has two lines of text, the congratulation one.
-    if right_height >= wrong_height:
-        raise Failure(f"the last box ({right_height} pixels) is no shorter than the not-correct notice "
-                      f"({wrong_height}): not the congratulation")
+    game.wait_for_box("the congratulation")
+    expect_box_words(CONGRATULATION)
     game.keys("Return")
     game.wait_for_box_gone()
     game.move(*NEUTRAL)
@@ -709,6 +711,41 @@ def play(game, puzzle, solution, urls_file):
 
     urls = open(urls_file).read().split()
     return urls
+
+
+NOT_CORRECT = "Unfortunately the puzzle is not correct."
+CONGRATULATION = "Congratulations, the puzzle is correct!"
+
+
+def box_words():
+    """The words of each message box the game shows, as its accessible
+    labels give them (needs the private session bus of a11y.py)."""
+    import pyatspi
+    found = []
+    for app in pyatspi.Registry.getDesktop(0):
+        if not app or "gridmoor" not in (app.name or "").lower():
+            continue
+        for window in app:
+            if window and window.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT):
+                labels = pyatspi.findAllDescendants(window, lambda a: a.getRole() == pyatspi.ROLE_LABEL)
+                found.append(" ".join(label.name for label in labels))
+    return found
+
+
+def expect_box_words(words):
+    """A box of the game's says these words; both sides are asynchronous,
+    so it is polled for."""
+    seen = []
+
+    def said():
+        seen[:] = box_words()
+        return any(words in text for text in seen)
+
+    try:
+        wait_until(f'a box that says "{words}"', said)
+    except Failure as failure:
+        raise Failure(f"{failure}; the boxes say {seen}") from None
+    log(f'the box says "{words}"')
 
 
 def e2e_arguments(description, with_scale=False):
@@ -794,4 +831,6 @@ def main():
 
 
 if __name__ == "__main__":
+    # On a session bus of its own, where the boxes' words can be read.
+    import a11y  # noqa: F401
     sys.exit(main())

@@ -28,7 +28,8 @@ import tempfile  # noqa: E402
 
 import pyatspi  # noqa: E402
 from a11y import Ear, ReadGame, has_state, site_label  # noqa: E402
-from play import Desktop, Failure, close_like_a_person, first_easy_record, log, window_size  # noqa: E402
+from play import (CONGRATULATION, Desktop, Failure, close_like_a_person, first_easy_record, log,  # noqa: E402
+                  window_size)
 from screen_layout import layout  # noqa: E402
 
 PUSH, TOGGLE, LINK, LABEL = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_LINK,
@@ -43,7 +44,6 @@ PICKER, ITEMS, CLOCK_CHILD = 81, 90, 99
 VISIT_SITE, HELP, PAUSE = ITEMS, ITEMS + 1, ITEMS + 3
 GAME_ITEMS = ["Help", "Hint!", "Pause", "Reset", "Play Easy", "Play Medium", "Play Hard"]
 HELP_START = "You can choose between Easy, Medium or Hard by clicking on the text"
-CONGRATULATION = "Congratulations, the puzzle is correct!"
 
 
 def cell_name(cell, digit=0, kind="", marks=()):
