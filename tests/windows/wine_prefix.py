@@ -17,11 +17,13 @@ From a shell:
 A fresh prefix takes Wine 10 to 30 s to make. With a templates folder, one
 prefix per DPI and Wine version is made there once, under a lock, and every
 run gets a copy of it in a fraction of a second: Wine's program files are
-linked, since Wine never writes into them, and the rest (the registry, the
-settings files) is copied.
+linked, since Wine never writes into them (copied where the two folders
+lie on different file systems), and the rest (the registry, the settings
+files) is copied.
 """
 
 import argparse
+import errno
 import fcntl
 import os
 import re
@@ -118,6 +120,18 @@ def move_home(prefix, old_home, new_home):
                 os.symlink(new_home, path)
 
 
+def link_or_copy(path, copy):
+    """A hard link where one can be made; a copy where the two folders lie on
+    different file systems (a TMPDIR on a tmpfs), or the file system has no
+    hard links."""
+    try:
+        os.link(path, copy)
+    except OSError as error:
+        if error.errno not in (errno.EXDEV, errno.EPERM, errno.EMLINK):
+            raise
+        shutil.copy2(path, copy)
+
+
 def copy_prefix(source, source_home, target, target_home):
     """A prefix of its own at target: Wine's program files linked, the rest
     copied, the user folders pointed at target_home."""
@@ -131,7 +145,7 @@ def copy_prefix(source, source_home, target, target_home):
                 os.symlink(target_home if link == source_home else link, copy)
             elif name in files:
                 if name.lower().endswith(LINKED):
-                    os.link(path, copy)
+                    link_or_copy(path, copy)
                 else:
                     shutil.copy2(path, copy)
 
