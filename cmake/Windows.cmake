@@ -15,19 +15,27 @@ add_test(NAME WindowsSetupInstallsAndUninstallsCleanly
   COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/check-installer.sh ${setup} ${GRIDMOOR_WINDOWS_VERSION} gridmoor.exe)
 set_tests_properties(WindowsSetupInstallsAndUninstallsCleanly PROPERTIES TIMEOUT 600)
 # The setup where a plain install is not enough: the game running while it
-# installs or uninstalls, a file the uninstaller cannot remove, an earlier
-# install under it; and its manifest, which asks for no elevation.
+# installs or uninstalls, the game's file held by another program or not a
+# file at all, a file the uninstaller cannot remove, an earlier install
+# under it; and its manifest, which asks for no elevation.
+# A program that holds a file open, as a virus scanner might.
+add_executable(gridmoor_hold_file ${PROJECT_SOURCE_DIR}/tests/windows/hold_file.cpp)
+target_link_options(gridmoor_hold_file PRIVATE -static)
 function(gridmoor_setup_test name case)
   add_test(NAME ${name}
     COMMAND ${GRIDMOOR_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/windows/wine_setup.py --setup ${setup}
-            --version ${GRIDMOOR_WINDOWS_VERSION} --templates ${GRIDMOOR_WINE_TEMPLATES} ${case})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+            --version ${GRIDMOOR_WINDOWS_VERSION} --templates ${GRIDMOOR_WINE_TEMPLATES}
+            --holder $<TARGET_FILE:gridmoor_hold_file> ${case})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600 ${ARGN})
 endfunction()
 gridmoor_setup_test(WindowsSetupNeedsNoElevation no-elevation)
 gridmoor_setup_test(WindowsSetupRefusesWhileTheGameRuns setup-while-running)
+gridmoor_setup_test(WindowsSetupTellsAFileItCannotReplaceFromARunningGame file-cannot-be-replaced)
 gridmoor_setup_test(WindowsUninstallRefusesWhileTheGameRuns uninstall-while-running)
 gridmoor_setup_test(WindowsUninstallKeepsItsEntryWhileAFileStays file-stays)
-gridmoor_setup_test(WindowsSetupInstallsOverAnEarlierInstall over-earlier)
+# With its temporary folders on a tmpfs, as newer Debian releases mount
+# /tmp: its Wine prefix is copied from the kept one across file systems.
+gridmoor_setup_test(WindowsSetupInstallsOverAnEarlierInstall over-earlier ENVIRONMENT TMPDIR=/dev/shm)
 # Installed by the setup, then played with real input on a display of its
 # own, on a 96 DPI screen and on a 192 DPI (200 %) one.
 foreach(dpi 96 192)

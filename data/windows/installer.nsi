@@ -23,15 +23,18 @@
 ; uninstaller removes its own (the one whose folder it is in) and leaves the
 ; other.
 ;
-; Neither touches a file while Gridmoor runs: both ask the player to close it
-; first. The uninstaller removes the entry and the shortcut last, only once
-; every file it installed is gone, so that it can always be run again.
+; Neither touches a file while Gridmoor runs, or while the game's file cannot
+; be changed: both say which and ask the player to see to it first. The
+; uninstaller removes the entry and the shortcut last, only once every file
+; it installed is gone, so that it can always be run again.
 ; Exit codes (README.md's Windows section lists them for players):
 ;   0 done; 1 cancelled by the player; 2 stopped by an error (NSIS's own);
 ;   3 Gridmoor is running (silent mode, or the player chose Cancel): nothing
 ;     was changed; 4 the uninstaller could not remove some files: they, the
 ;     uninstaller, the shortcut and the entry stay; 5 all users asked for
-;     without administrator rights.
+;     without administrator rights; 6 the installed game's file cannot be
+;     replaced or removed (held by another program, read-only, no rights):
+;     nothing was changed.
 ; tests/windows/check-installer.sh and wine_setup.py check all of this
 ; under Wine.
 
@@ -67,6 +70,7 @@ ManifestSupportedOS all
 !define EXIT_RUNNING 3
 !define EXIT_FILES_LEFT 4
 !define EXIT_NO_RIGHTS 5
+!define EXIT_FILE_HELD 6
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -125,39 +129,59 @@ Function QuitWithoutRights
   Quit
 FunctionEnd
 
-; Returns once Gridmoor is not running: while it is, asks the player to close
-; it, and quits with EXIT_RUNNING when they cancel (silent mode: at once).
-; Its mutex tells of a copy in this session; a game file in $INSTDIR that
-; cannot be opened for writing, of an older copy or one in another session
-; (Windows keeps a running program's file from being written or deleted).
-!macro ASK_TO_CLOSE_GAME UN
+; Returns once nothing stands in the way of the game's file: while something
+; does, says what and asks the player to deal with it and retry; quits when
+; they cancel (silent mode: at once). Two cases, told apart because the
+; remedies differ:
+;   - Gridmoor runs in this session (its mutex): EXIT_RUNNING.
+;   - the game file in $INSTDIR cannot be opened for writing: EXIT_FILE_HELD,
+;     naming the file and Windows' reason. A sharing violation is a program
+;     holding it (an older copy or one in another session of the game,
+;     which Windows keeps from being written, or a scanner); anything else
+;     (a read-only file, no rights) is not a running game.
+; VERB is what the setup or the uninstaller would do to the file.
+!macro ASK_TO_CLOSE_GAME UN VERB
 Function ${UN}AskToCloseGame
   ${Do}
-    StrCpy $R0 0
+    StrCpy $R0 ""
     System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p.R1'
     ${If} $R1 P<> 0
       System::Call 'kernel32::CloseHandle(p R1)'
-      StrCpy $R0 1
+      StrCpy $R0 "${PRODUCT} is running. Close it, then choose Retry."
+      StrCpy $R3 ${EXIT_RUNNING}
     ${ElseIf} ${FileExists} "$INSTDIR\${EXE}"
-      ClearErrors
-      FileOpen $R1 "$INSTDIR\${EXE}" a
-      ${If} ${Errors}
-        StrCpy $R0 1
+      ; GENERIC_WRITE, shared with nobody, OPEN_EXISTING; the error with ?e.
+      ; A handle as an int: handles keep to 32 bits, and INVALID_HANDLE_VALUE
+      ; reads as -1 then.
+      System::Call 'kernel32::CreateFileW(w "$INSTDIR\${EXE}", i 0x40000000, i 0, p 0, i 3, i 0x80, p 0) i.R1 ?e'
+      Pop $R2
+      ${If} $R1 <> -1
+        System::Call 'kernel32::CloseHandle(i R1)'
+      ${ElseIf} $R2 = 32
+        StrCpy $R0 "$INSTDIR\${EXE} cannot be ${VERB}: another program is using it (${PRODUCT} running for another user, or a virus scanner). Close that program, then choose Retry."
+        StrCpy $R3 ${EXIT_FILE_HELD}
       ${Else}
-        FileClose $R1
+        ; FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS
+        System::Call 'kernel32::FormatMessageW(i 0x1200, p 0, i R2, i 0, w .R4, i ${NSIS_MAX_STRLEN}, p 0) i.R5'
+        ${If} $R5 = 0
+          StrCpy $R4 "Windows error $R2."
+        ${EndIf}
+        StrCpy $R0 "$INSTDIR\${EXE} cannot be ${VERB}: $R4$\r$\nMake sure you may change it and it is not read-only, then choose Retry."
+        StrCpy $R3 ${EXIT_FILE_HELD}
       ${EndIf}
     ${EndIf}
-    ${If} $R0 == 0
+    ${If} $R0 == ""
       Return
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${PRODUCT} is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY +3
-    SetErrorLevel ${EXIT_RUNNING}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$R0" /SD IDCANCEL IDRETRY retry
+    SetErrorLevel $R3
     Quit
+    retry:
   ${Loop}
 FunctionEnd
 !macroend
-!insertmacro ASK_TO_CLOSE_GAME ""
-!insertmacro ASK_TO_CLOSE_GAME "un."
+!insertmacro ASK_TO_CLOSE_GAME "" replaced
+!insertmacro ASK_TO_CLOSE_GAME "un." removed
 
 Function .onInit
   ; MultiUser sets $INSTDIR for the mode; a folder given with /D wins.

@@ -3,13 +3,20 @@
 enough: with the game running, with a file the uninstaller cannot remove,
 over an earlier install. Under Wine, one case a run:
 
-  wine_setup.py --setup SETUP_EXE --version VERSION CASE
+  wine_setup.py --setup SETUP_EXE --version VERSION [--holder HOLD_FILE_EXE] CASE
 
 Cases:
   no-elevation            the setup's manifest asks for no elevation (no Wine)
   setup-while-running     the silent setup exits 3 and changes nothing, the
-                          interactive one asks (Cancel: 3, nothing changed);
-                          once the game is closed it installs over itself
+                          interactive one says the game runs (Cancel: 3,
+                          nothing changed; the game closed, Retry: it goes on
+                          and installs); once the game is closed the silent
+                          one installs over itself
+  file-cannot-be-replaced the game's file held open by another program, then
+                          a folder in its place: the silent setup exits 6 and
+                          changes nothing, the interactive one names the file
+                          and the reason, not a running game; once the file
+                          is free, the setup installs
   uninstall-while-running the uninstaller exits 3 and changes nothing; once
                           the game is closed it removes everything
   file-stays              a file the uninstaller cannot remove: it exits 4
@@ -22,7 +29,8 @@ Each Wine case has a prefix of its own and a display of its own (Xvfb, no
 window manager), both gone at the end. The uninstaller is run as NSIS runs
 it itself (a copy elsewhere, given the folder with _?=), which waits for it
 and so gives its exit code; the Apps & features way (QuietUninstallString)
-returns at once.
+returns at once. The words of the setup's message boxes are read from Wine's
+trace of each box it opens (the msgbox channel).
 """
 
 import argparse
@@ -40,6 +48,8 @@ from play import Failure, log, wait_until
 
 EXIT_RUNNING = 3
 EXIT_FILES_LEFT = 4
+EXIT_FILE_HELD = 6
+RUNNING = "Gridmoor is running. Close it, then choose Retry."
 
 
 class Prefix:
@@ -63,7 +73,15 @@ class Prefix:
         return self.display.wine(*args, check=False)
 
     def run_setup(self, *options):
-        status = self.wine("wine", self.setup, "/S", *options)[0]
+        # Waited for as a process, not by its output's end: Wine's desktop
+        # process, which the setup may start, keeps that open while anything
+        # else in the prefix runs.
+        with open(os.path.join(self.workdir, "setup-silent.txt"), "a") as output:
+            setup = self.display.start(["wine", self.setup, "/S", *options], {}, output)
+        try:
+            status = setup.wait(timeout=WINE_DEADLINE)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the silent setup {' '.join(options)} did not end within {WINE_DEADLINE:.0f} s") from None
         log(f"the setup /S {' '.join(options)} exited with {status}")
         return status
 
@@ -148,6 +166,74 @@ class Prefix:
         ids = self.display.xdotool("search", "--onlyvisible", "--name", f"^{re.escape(name)}$")
         return ids[0] if ids else None
 
+    def start_setup(self, name):
+        """The setup, interactively, with Wine tracing the words of each
+        message box it opens into a file of its own."""
+        trace = os.path.join(self.workdir, f"setup-{name}.txt")
+        with open(trace, "w") as output:
+            setup = self.display.start(["wine", self.setup], {"WINEDEBUG": "-all,trace+msgbox"}, output)
+        return setup, trace
+
+    def question(self, trace):
+        """The setup's message box, once shown, and its words. Before any
+        page it is the only window the setup shows, with the setup's caption."""
+        wait_until("the setup's question", lambda: self.setup_box("Gridmoor Setup"), WINE_DEADLINE)
+        words = []
+
+        def traced():
+            with open(trace, encoding="utf-8", errors="replace") as text:
+                words[:] = map(unescape, re.findall(r'MSGBOX_OnInit L"(.*)"', text.read()))
+            return bool(words)
+
+        wait_until("the question's words in Wine's trace", traced, WINE_DEADLINE)
+        log(f'the setup asks: "{words[-1]}"')
+        return self.setup_box("Gridmoor Setup"), words[-1]
+
+    def answer(self, box, key):
+        self.display.xdotool("windowfocus", "--sync", box)
+        self.display.xdotool("key", key)
+
+    def cancel(self, setup, trace, wanted, status):
+        """Asks the interactive setup, checks that its question says wanted,
+        answers Cancel and expects status."""
+        box, words = self.question(trace)
+        if wanted not in words:
+            raise Failure(f'the setup asks "{words}", which does not say "{wanted}"')
+        self.answer(box, "Escape")
+        try:
+            ended = setup.wait(timeout=WINE_DEADLINE)
+        except subprocess.TimeoutExpired:
+            raise Failure("the setup did not end when its question was cancelled") from None
+        expect(ended, status, "the setup cancelled at its question")
+        return words
+
+    def finish_pages(self, setup):
+        """Goes through the setup's pages with their default buttons (the
+        mode, the folder, then Close once the files are in) until it ends."""
+        def ended():
+            if setup.poll() is not None:
+                return True
+            # The pages' caption ends in a space, NSIS's own.
+            windows = self.display.xdotool("search", "--onlyvisible", "--name", "^Gridmoor Setup ?$")
+            if windows:
+                self.answer(windows[0], "Return")
+            try:
+                setup.wait(timeout=2)
+            except subprocess.TimeoutExpired:
+                return False
+            return True
+
+        wait_until("the setup to go through its pages and end", ended, WINE_DEADLINE)
+        return setup.returncode
+
+
+def unescape(traced):
+    """A string as Wine's trace wrote it (debugstr_w: C escapes, \\xxxx for
+    the rest of Unicode) as it was."""
+    codes = {"n": "\n", "r": "\r", "t": "\t"}
+    return re.sub(r"\\(?:x([0-9a-fA-F]{4})|(.))",
+                  lambda m: chr(int(m.group(1), 16)) if m.group(1) else codes.get(m.group(2), m.group(2)), traced)
+
 
 def expect(status, wanted, what):
     if status != wanted:
@@ -161,23 +247,65 @@ def setup_while_running(prefix):
     expect(prefix.run_setup(), EXIT_RUNNING, "the silent setup over the running game")
     prefix.check_unchanged(before, "the silent setup")
 
-    # Interactively the question comes before any page: the only window the
-    # setup shows then is the message box, with the setup's caption.
-    setup = prefix.display.start(["wine", prefix.setup], {}, subprocess.DEVNULL)
-    wait_until("the setup's question", lambda: prefix.setup_box("Gridmoor Setup"), WINE_DEADLINE)
-    box = prefix.setup_box("Gridmoor Setup")
-    log("the setup asks the player to close the game")
-    prefix.display.xdotool("windowfocus", "--sync", box)
-    prefix.display.xdotool("key", "Escape")
-    try:
-        status = setup.wait(timeout=WINE_DEADLINE)
-    except subprocess.TimeoutExpired:
-        raise Failure("the setup did not end when its question was cancelled") from None
-    expect(status, EXIT_RUNNING, "the setup cancelled at its question")
+    # Interactively the question comes before any page.
+    setup, trace = prefix.start_setup("cancelled")
+    prefix.cancel(setup, trace, RUNNING, EXIT_RUNNING)
     prefix.check_unchanged(before, "the cancelled setup")
 
+    # Asked again, the player closes the game and chooses Retry (the box's
+    # default button): the setup goes on through its pages and installs.
+    setup, trace = prefix.start_setup("retried")
+    box, words = prefix.question(trace)
+    if RUNNING not in words:
+        raise Failure(f'the setup asks "{words}", which does not say the game runs')
     prefix.close_game()
+    prefix.answer(box, "Return")
+    expect(prefix.finish_pages(setup), 0, "the setup retried once the game was closed")
+    prefix.check_installed()
+
     expect(prefix.run_setup(), 0, "the silent setup once the game is closed")
+    prefix.check_installed()
+    prefix.uninstall()
+
+
+def file_cannot_be_replaced(prefix, holder):
+    prefix.install()
+    exe = os.path.join(prefix.udir, "gridmoor.exe")
+    windows_exe = prefix.folder + r"\gridmoor.exe"
+
+    # Held open by another program, as a virus scanner may hold it.
+    held = prefix.display.start(["wine", holder, windows_exe], {}, subprocess.PIPE, stdin=subprocess.PIPE)
+    for line in iter(held.stdout.readline, b""):
+        if line.strip() == b"holding":
+            break
+    else:
+        raise Failure(f"the holder could not open the game's file (status {held.wait()})")
+    before = prefix.state()
+    expect(prefix.run_setup(), EXIT_FILE_HELD, "the silent setup with the game's file held")
+    prefix.check_unchanged(before, "the silent setup")
+    setup, trace = prefix.start_setup("held")
+    words = prefix.cancel(setup, trace, windows_exe + " cannot be replaced: another program is using it",
+                          EXIT_FILE_HELD)
+    if RUNNING in words:
+        raise Failure(f'the setup says the game runs: "{words}"')
+    prefix.check_unchanged(before, "the cancelled setup")
+    held.stdin.close()
+    if held.wait(timeout=WINE_DEADLINE) != 0:
+        raise Failure(f"the holder ended with status {held.returncode}")
+
+    # A folder where the game's file was: it cannot be opened at all.
+    saved = exe + ".saved"
+    os.rename(exe, saved)
+    os.makedirs(exe)
+    expect(prefix.run_setup(), EXIT_FILE_HELD, "the silent setup with a folder for the game's file")
+    setup, trace = prefix.start_setup("folder")
+    words = prefix.cancel(setup, trace, windows_exe + " cannot be replaced: Access denied.", EXIT_FILE_HELD)
+    if RUNNING in words:
+        raise Failure(f'the setup says the game runs: "{words}"')
+    os.rmdir(exe)
+    os.rename(saved, exe)
+
+    expect(prefix.run_setup(), 0, "the silent setup once the file is free")
     prefix.check_installed()
     prefix.uninstall()
 
@@ -225,7 +353,8 @@ def over_earlier(prefix):
 
 
 CASES = {"setup-while-running": setup_while_running, "uninstall-while-running": uninstall_while_running,
-         "file-stays": file_stays, "over-earlier": over_earlier}
+         "file-cannot-be-replaced": file_cannot_be_replaced, "file-stays": file_stays,
+         "over-earlier": over_earlier}
 
 
 def main():
@@ -233,6 +362,7 @@ def main():
     parser.add_argument("--setup", required=True, help="the game's setup program")
     parser.add_argument("--version", required=True, help="the version the build gave it")
     parser.add_argument("--templates", help="copy the Wine prefix from the one kept here (wine_prefix.py)")
+    parser.add_argument("--holder", help="hold_file.exe, which file-cannot-be-replaced needs")
     parser.add_argument("case", choices=["no-elevation", *CASES])
     args = parser.parse_args()
     setup = os.path.abspath(args.setup)
@@ -254,7 +384,12 @@ def main():
     prefix = None
     try:
         prefix = Prefix(workdir, setup, args.version, args.templates)
-        CASES[args.case](prefix)
+        if args.case == "file-cannot-be-replaced":
+            if not args.holder:
+                sys.exit("wine_setup.py: file-cannot-be-replaced needs --holder")
+            CASES[args.case](prefix, os.path.abspath(args.holder))
+        else:
+            CASES[args.case](prefix)
         log("every check passed")
     except (Failure, SetupFailure) as failure:
         print(f"FAILED: {failure}", file=sys.stderr)
