@@ -475,11 +475,15 @@ void play(Canvas& canvas, Listener& events, HWND window, const Options& o)
           "the clock still reads \"" + clockAtStart + "\"");
     from = events.count();
     canvas.press(pauseChild);
-    // The events of the pause come after any the clock made before it.
-    const std::size_t paused = events.await(window, EVENT_OBJECT_REORDER, CHILDID_SELF, from, "reorder");
+    // One process's events come in the order it raised them: by the pause's
+    // reorder and focus, those of every tick while the clock ran are in.
+    // None may name the clock, however late it came; the paused screen has
+    // no clock to name.
+    events.await(window, EVENT_OBJECT_REORDER, CHILDID_SELF, from, "reorder");
     events.await(window, EVENT_OBJECT_FOCUS, 1, from, "focus");
     const int clockNamed = events.find(window, EVENT_OBJECT_NAMECHANGE, clockChild, 0);
-    check(clockNamed < 0 || std::size_t(clockNamed) > paused, "the clock's ticking was announced");
+    check(clockNamed < 0, "the clock's ticking was announced: event " + std::to_string(clockNamed) + " of" +
+                              events.heardSince(0));
     checkChildCount(canvas, 1, "the paused screen");
     check(canvas.name(1) == screenText::gamePaused && canvas.description(1) == screenText::clickToContinue &&
               canvas.role(1) == ROLE_SYSTEM_PUSHBUTTON,
