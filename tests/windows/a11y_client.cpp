@@ -482,8 +482,8 @@ void play(Canvas& canvas, Listener& events, HWND window, const Options& o)
     events.await(window, EVENT_OBJECT_REORDER, CHILDID_SELF, from, "reorder");
     events.await(window, EVENT_OBJECT_FOCUS, 1, from, "focus");
     const int clockNamed = events.find(window, EVENT_OBJECT_NAMECHANGE, clockChild, 0);
-    check(clockNamed < 0, "the clock's ticking was announced: event " + std::to_string(clockNamed) + " of" +
-                              events.heardSince(0));
+    check(clockNamed < 0,
+          "the clock's ticking was announced: event " + std::to_string(clockNamed) + " of" + events.heardSince(0));
     checkChildCount(canvas, 1, "the paused screen");
     check(canvas.name(1) == screenText::gamePaused && canvas.description(1) == screenText::clickToContinue &&
               canvas.role(1) == ROLE_SYSTEM_PUSHBUTTON,
