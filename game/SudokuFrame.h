@@ -80,6 +80,10 @@ public:
     bool isFinished = false;     // solved and congratulated; the clock stands
     bool isFirstPuzzle = true;   // the first load asks no leave-game question
     bool isHelpShown = false;
+    // A message box is open. The toolkit keeps the mouse and keys from the
+    // frame meanwhile; a screen reader's press, run from the box's own event
+    // loop, must be kept out here.
+    bool isAsking = false;
 
     // Indices: -1 = none. A given cell is never the rollover or selected cell.
     int cellRollover = -1;  // board cell under the pointer, 0..80
@@ -172,7 +176,8 @@ public:
     ReaderState readerState() const;
     // A press at an entry of the screen table, as the player's pointer would
     // make it: the motion there, the press, then the hover back under the
-    // real pointer. Nothing for an entry not on the screen shown.
+    // real pointer. Nothing for an entry not on the screen shown, nor while
+    // a message box is open.
     void activateEntry(int entry);
 
     // The clock's text for puzzleTime.

@@ -35,7 +35,7 @@ ReaderState SudokuFrame::readerState() const
 
 void SudokuFrame::activateEntry(int entry)
 {
-    if (entry < 0 || entry >= screenEntryCount || screenEntries[entry].screen != shownScreen(*this) ||
+    if (isAsking || entry < 0 || entry >= screenEntryCount || screenEntries[entry].screen != shownScreen(*this) ||
         !readEntry(entry, readerState()).actionable)
         return;
     const SudokuCell& place = screenEntries[entry].place;

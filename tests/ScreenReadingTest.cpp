@@ -272,3 +272,21 @@ TEST_F(ReaderPress, CommandsGoWhereTheirClicksGo)
     activate(entryOf(EntryKind::levelCaption));
     EXPECT_TRUE(GameState(*frame) == before);
 }
+
+// A reader's press comes from the open box's own event loop; a mouse or a
+// key could not reach the frame then.
+TEST_F(ReaderPress, NothingTakesAPressWhileAQuestionIsOpen)
+{
+    dialogs().expect(wxNO);
+    dialogs().whileShown([this] {
+        activate(entryOf(Item::hint)); // would ask a question inside this one
+        activate(entryOf(EntryKind::cell, 10));
+        activate(entryOf(Item::pause));
+    });
+    activate(entryOf(Item::playHard));
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_EQ(frame->selectedCell, -1);
+    EXPECT_FALSE(frame->isPaused);
+    activate(entryOf(EntryKind::cell, 10));
+    EXPECT_EQ(frame->selectedCell, 10);
+}

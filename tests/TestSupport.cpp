@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -28,10 +29,17 @@ void DialogScript::expect(int answer)
     answers.push_back(answer);
 }
 
+void DialogScript::whileShown(std::function<void()> action)
+{
+    meanwhile = std::move(action);
+}
+
 void DialogScript::verifyAndReset()
 {
     EXPECT_TRUE(answers.empty()) << answers.size() << " scripted dialog answer(s) were never asked for";
+    EXPECT_FALSE(meanwhile) << "no message box ran what was to happen while it was open";
     answers.clear();
+    meanwhile = nullptr;
     shownDialogs.clear();
 }
 
@@ -43,6 +51,8 @@ int DialogScript::answer(wxDialog* dialog)
         return wxID_CANCEL;
     }
     shownDialogs.push_back({box->GetCaption(), box->GetMessage(), box->GetMessageDialogStyle(), box->GetParent()});
+    if (meanwhile)
+        std::exchange(meanwhile, nullptr)();
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected message box \"" << box->GetCaption() << "\": " << box->GetMessage();
         return wxID_CANCEL;

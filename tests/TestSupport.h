@@ -38,6 +38,9 @@ public:
 
     // The next message box gets this answer (wxYES, wxNO, wxOK or wxCANCEL).
     void expect(int answer);
+    // The next message box runs this while it is open, before its answer, as
+    // the box's own event loop would run what comes meanwhile.
+    void whileShown(std::function<void()> action);
     // Fails the current test for scripted answers that no box consumed, then
     // forgets the script and the record.
     void verifyAndReset();
@@ -49,6 +52,7 @@ public:
 
 private:
     std::deque<int> answers;
+    std::function<void()> meanwhile;
     std::vector<ShownDialog> shownDialogs;
 };
 
