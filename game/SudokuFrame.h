@@ -136,7 +136,11 @@ public:
     void calcCellRollover(int x, int y);
     void calcPaperRollover(int x, int y);
 
-    // Clicks and keys.
+    // Clicks and keys. pressEntry presses an entry of the screen table as a
+    // click on it does, for the pointer and screen readers alike; what it
+    // may press is the caller's to judge.
+    void pressEntry(int entry);
+    void pressItem(Item item);
     void calcCellSelected();
     void calcPencilMarkSelected();
     void moveSelectedCell(int step);
@@ -174,9 +178,9 @@ public:
 
     // What a screen reader reads of the state.
     ReaderState readerState() const;
-    // A press at an entry of the screen table, as the player's pointer would
-    // make it: the motion there, the press, then the hover back under the
-    // real pointer. Nothing for an entry not on the screen shown, nor while
+    // A screen reader's press of an entry of the screen table: what a click
+    // on it does, with the hover left where the pointer left it. Nothing for
+    // an entry that is not on the screen shown or takes no press, nor while
     // a message box is open.
     void activateEntry(int entry);
 

@@ -1,6 +1,7 @@
-// Left-button presses. A press acts on the hover state that the last motion
-// left, not on its own position: the item flags, cellRollover and
-// paperRollover as hover tracking set them.
+// Presses. pressEntry is the one way an entry of the screen is pressed. The
+// left button presses what hover tracking left under the pointer (the item
+// flags, cellRollover and paperRollover), not the place of the press itself;
+// a screen reader names its entry.
 
 #include "SudokuFrame.h"
 
@@ -9,6 +10,8 @@
 #include "FrameDrawState.h"
 #include "Platform.h"
 #include "ScaledArtwork.h"
+#include "ScreenEntries.h"
+#include "TextItems.h"
 #include "WebLinks.h"
 
 // The paused screen and the help page are decoded when first opened, not at
@@ -36,47 +39,23 @@ void SudokuFrame::SudokuFrameMouseEvents(wxMouseEvent& event)
     // A press anywhere only resumes: the board was hidden, so the player
     // cannot have aimed at anything on it.
     if (isPaused) {
-        isPaused = false;
-        refreshChanges();
+        pressEntry(entryOf(EntryKind::pausedNotice));
         return;
     }
 
     // The flags follow the pointer on both screens; an item counts only
-    // while its own screen is shown.
-    const bool gameScreen = !isHelpShown;
-    if (gameScreen && underlinePause) {
-        isPaused = true;
-        loadScreenPictures();
-        refreshChanges();
-        return;
+    // while its own screen is shown. The zones do not overlap, so at most
+    // one is due.
+    for (int i = 0; i < textItemCount; ++i) {
+        if (!(this->*textItems[i].flag) || textItems[i].onHelpPage != isHelpShown)
+            continue;
+        const Item item = Item(i);
+        pressEntry(entryOf(item));
+        // A press that changes the screen does nothing more.
+        if (item == Item::pause || item == Item::help || item == Item::backToGame)
+            return;
+        break;
     }
-    if (!gameScreen && underlineBackToGame) {
-        isHelpShown = false;
-        refreshChanges();
-        return;
-    }
-    if (gameScreen && underlineHelp) {
-        isHelpShown = true;
-        loadScreenPictures();
-        refreshChanges();
-        return;
-    }
-
-    // The zones do not overlap, so at most one of these is due.
-    if (!gameScreen && underlineCheckUpdates)
-        openWebPage(webPageUrl(WebPage::CheckUpdates));
-    else if (gameScreen && underlineVisitSite)
-        openWebPage(webPageUrl(WebPage::VisitSite));
-    else if (gameScreen && underlineEasy)
-        loadNewEasyPuzzle();
-    else if (gameScreen && underlineMedium)
-        loadNewMediumPuzzle();
-    else if (gameScreen && underlineHard)
-        loadNewHardPuzzle();
-    else if (gameScreen && underlineReset)
-        resetCurrentPuzzle();
-    else if (gameScreen && underlineHint)
-        calcHint();
 
     // The board and the picker answer on the help page too, where they are
     // not drawn; the change shows when the game screen returns.
@@ -84,22 +63,66 @@ void SudokuFrame::SudokuFrameMouseEvents(wxMouseEvent& event)
     calcPencilMarkSelected();
 }
 
+void SudokuFrame::pressEntry(int entry)
+{
+    const ScreenEntry& pressed = screenEntries[entry];
+    switch (pressed.kind) {
+    case EntryKind::pausedNotice: isPaused = false; break;
+    case EntryKind::cell:
+        if (isPaused)
+            return;
+        // A press on the selected cell deselects it.
+        selectedCell = pressed.index == selectedCell ? -1 : pressed.index;
+        break;
+    case EntryKind::pickerSquare: {
+        if (isPaused || selectedCell == -1)
+            return;
+        int& mark = pencilMarks[selectedCell][pressed.index];
+        mark = mark != 0 ? 0 : 1;
+        break;
+    }
+    case EntryKind::item: pressItem(Item(pressed.index)); break;
+    case EntryKind::levelCaption:
+    case EntryKind::clock:
+    case EntryKind::helpText: return;
+    }
+    refreshChanges();
+}
+
+void SudokuFrame::pressItem(Item item)
+{
+    switch (item) {
+    case Item::pause:
+        isPaused = true;
+        loadScreenPictures();
+        break;
+    case Item::backToGame: isHelpShown = false; break;
+    case Item::help:
+        isHelpShown = true;
+        loadScreenPictures();
+        break;
+    case Item::checkUpdates: openWebPage(webPageUrl(WebPage::CheckUpdates)); break;
+    case Item::visitSite: openWebPage(webPageUrl(WebPage::VisitSite)); break;
+    case Item::playEasy: loadNewEasyPuzzle(); break;
+    case Item::playMedium: loadNewMediumPuzzle(); break;
+    case Item::playHard: loadNewHardPuzzle(); break;
+    case Item::reset: resetCurrentPuzzle(); break;
+    case Item::hint: calcHint(); break;
+    }
+}
+
 void SudokuFrame::calcCellSelected()
 {
-    if (isPaused || cellRollover < 0)
-        return;
-    // A press on the selected cell deselects it.
-    selectedCell = cellRollover == selectedCell ? -1 : cellRollover;
-    refreshChanges();
+    if (cellRollover >= 0)
+        pressEntry(entryOf(EntryKind::cell, cellRollover));
 }
 
 void SudokuFrame::calcPencilMarkSelected()
 {
     if (isPaused || selectedCell == -1)
         return;
-    if (paperRollover >= 0) {
-        int& mark = pencilMarks[selectedCell][paperRollover];
-        mark = mark != 0 ? 0 : 1;
-    }
-    refreshChanges();
+    if (paperRollover >= 0)
+        pressEntry(entryOf(EntryKind::pickerSquare, paperRollover));
+    else
+        refreshChanges();
 }

@@ -1,9 +1,7 @@
-// What a screen reader reads of the game, and its presses: the same
-// presses a pointer makes, through the same event table.
+// What a screen reader reads of the game, and its presses: those of the
+// entries a click would press.
 
 #include "SudokuFrame.h"
-
-#include <wx/utils.h>
 
 #include "Platform.h"
 #include "Scene.h"
@@ -38,21 +36,5 @@ void SudokuFrame::activateEntry(int entry)
     if (isAsking || entry < 0 || entry >= screenEntryCount || screenEntries[entry].screen != shownScreen(*this) ||
         !readEntry(entry, readerState()).actionable)
         return;
-    const SudokuCell& place = screenEntries[entry].place;
-    const auto send = [this](wxEventType type, const wxPoint& at) {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.SetLeftDown(type == wxEVT_LEFT_DOWN);
-        event.SetEventObject(this);
-        event.SetId(GetId());
-        ProcessWindowEvent(event);
-    };
-    const wxPoint middle(place.x + place.width / 2, place.y + place.height / 2);
-    send(wxEVT_MOTION, middle);
-    send(wxEVT_LEFT_DOWN, middle);
-    send(wxEVT_LEFT_UP, middle);
-    // The press may have closed nothing but a question; the hover boxes and
-    // underlines go back to what the real pointer is over.
-    const wxPoint pointer = designPoint(*canvasWindow, canvasWindow->ScreenToClient(wxGetMousePosition()));
-    send(wxEVT_MOTION, pointer);
+    pressEntry(entry);
 }

@@ -273,6 +273,29 @@ TEST_F(ReaderPress, CommandsGoWhereTheirClicksGo)
     EXPECT_TRUE(GameState(*frame) == before);
 }
 
+// A reader's press is no pointer: the hover boxes and underlines stay where
+// the pointer left them, whatever the real pointer is over.
+TEST_F(ReaderPress, TheHoverStaysWithThePointer)
+{
+    const SudokuCell& easy = itemPlaces[int(Item::playEasy)].hotZone;
+    moveTo(easy.x + easy.width / 2, easy.y + easy.height / 2);
+    ASSERT_TRUE(frame->underlineEasy);
+    activate(entryOf(EntryKind::cell, 10));
+    activate(entryOf(EntryKind::pickerSquare, 4));
+    EXPECT_EQ(frame->selectedCell, 10);
+    EXPECT_EQ(frame->pencilMarks[10][4], 1);
+    EXPECT_TRUE(frame->underlineEasy);
+    EXPECT_EQ(frame->cellRollover, -1);
+    EXPECT_EQ(frame->paperRollover, -1);
+
+    moveTo(cellCentre(30).x, cellCentre(30).y);
+    activate(entryOf(Item::help));
+    activate(entryOf(Item::backToGame));
+    EXPECT_EQ(frame->cellRollover, 30);
+    EXPECT_FALSE(frame->underlineHelp);
+    EXPECT_FALSE(frame->underlineBackToGame);
+}
+
 // A reader's press comes from the open box's own event loop; a mouse or a
 // key could not reach the frame then.
 TEST_F(ReaderPress, NothingTakesAPressWhileAQuestionIsOpen)
