@@ -41,8 +41,7 @@ done
 
 # Every time in it is the last commit's (or the one SOURCE_DATE_EPOCH gives),
 # never the build's: the files', and the archive members'.
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source" log -1 --format=%ct 2>/dev/null ||
-  dpkg-parsechangelog -l "$source/data/changelog" -STimestamp)}
+epoch=$(source_date_epoch "$source")
 when=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
 times=$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk '{ print $4, $5 }' | sort -u)
 [ "$times" = "$when" ] || fail "the package's files are dated $(echo $times), not $when"

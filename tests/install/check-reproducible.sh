@@ -11,10 +11,8 @@ build=$1 source=$2 site=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Both packages get the time check-package.sh sees cpack take by itself.
-if ! SOURCE_DATE_EPOCH=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
-  SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/data/changelog" -STimestamp)
-fi
+# Both packages get the time cpack would take by itself.
+SOURCE_DATE_EPOCH=$(source_date_epoch "$source")
 export SOURCE_DATE_EPOCH
 
 # package BUILD_DIR OUT: cpack's .deb of that tree, into OUT.

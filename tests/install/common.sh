@@ -5,6 +5,18 @@ installed_files=$(dirname "${BASH_SOURCE[0]}")/installed-files.txt
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The time a package of the source tree carries, as cpack takes it
+# (cmake/CPackProject.cmake): SOURCE_DATE_EPOCH where given, else the last
+# commit's, else the changelog's latest entry's.
+source_date_epoch() {
+  local source=$1
+  if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+    echo "$SOURCE_DATE_EPOCH"
+  else
+    git -C "$source" log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l "$source/data/changelog" -STimestamp
+  fi
+}
+
 # The files under prefix (symlinks included) are exactly the listed ones.
 check_file_set() {
   local prefix=$1 root=$2

@@ -174,9 +174,10 @@ class Prefix:
             setup = self.display.start(["wine", self.setup], {"WINEDEBUG": "-all,trace+msgbox"}, output)
         return setup, trace
 
-    def question(self, trace):
-        """The setup's message box, once shown, and its words. Before any
-        page it is the only window the setup shows, with the setup's caption."""
+    def question(self, trace, says, never=None):
+        """The setup's message box, once shown, checked to say says (and not
+        never), and its words. Before any page it is the only window the
+        setup shows, with the setup's caption."""
         wait_until("the setup's question", lambda: self.setup_box("Gridmoor Setup"), WINE_DEADLINE)
         words = []
 
@@ -186,26 +187,26 @@ class Prefix:
             return bool(words)
 
         wait_until("the question's words in Wine's trace", traced, WINE_DEADLINE)
-        log(f'the setup asks: "{words[-1]}"')
-        return self.setup_box("Gridmoor Setup"), words[-1]
+        asked = words[-1]
+        log(f'the setup asks: "{asked}"')
+        if says not in asked or (never and never in asked):
+            raise Failure(f'the setup asks "{asked}", which should say "{says}"'
+                          + (f' and not "{never}"' if never else ""))
+        return self.setup_box("Gridmoor Setup")
 
     def answer(self, box, key):
         self.display.xdotool("windowfocus", "--sync", box)
         self.display.xdotool("key", key)
 
-    def cancel(self, setup, trace, wanted, status):
-        """Asks the interactive setup, checks that its question says wanted,
-        answers Cancel and expects status."""
-        box, words = self.question(trace)
-        if wanted not in words:
-            raise Failure(f'the setup asks "{words}", which does not say "{wanted}"')
-        self.answer(box, "Escape")
+    def cancel(self, setup, trace, status, says, never=None):
+        """Waits for the interactive setup's question, checks its words as
+        question() does, answers Cancel and expects status."""
+        self.answer(self.question(trace, says, never), "Escape")
         try:
             ended = setup.wait(timeout=WINE_DEADLINE)
         except subprocess.TimeoutExpired:
             raise Failure("the setup did not end when its question was cancelled") from None
         expect(ended, status, "the setup cancelled at its question")
-        return words
 
     def finish_pages(self, setup):
         """Goes through the setup's pages with their default buttons (the
@@ -249,15 +250,13 @@ def setup_while_running(prefix):
 
     # Interactively the question comes before any page.
     setup, trace = prefix.start_setup("cancelled")
-    prefix.cancel(setup, trace, RUNNING, EXIT_RUNNING)
+    prefix.cancel(setup, trace, EXIT_RUNNING, RUNNING)
     prefix.check_unchanged(before, "the cancelled setup")
 
     # Asked again, the player closes the game and chooses Retry (the box's
     # default button): the setup goes on through its pages and installs.
     setup, trace = prefix.start_setup("retried")
-    box, words = prefix.question(trace)
-    if RUNNING not in words:
-        raise Failure(f'the setup asks "{words}", which does not say the game runs')
+    box = prefix.question(trace, RUNNING)
     prefix.close_game()
     prefix.answer(box, "Return")
     expect(prefix.finish_pages(setup), 0, "the setup retried once the game was closed")
@@ -284,10 +283,8 @@ def file_cannot_be_replaced(prefix, holder):
     expect(prefix.run_setup(), EXIT_FILE_HELD, "the silent setup with the game's file held")
     prefix.check_unchanged(before, "the silent setup")
     setup, trace = prefix.start_setup("held")
-    words = prefix.cancel(setup, trace, windows_exe + " cannot be replaced: another program is using it",
-                          EXIT_FILE_HELD)
-    if RUNNING in words:
-        raise Failure(f'the setup says the game runs: "{words}"')
+    prefix.cancel(setup, trace, EXIT_FILE_HELD, windows_exe + " cannot be replaced: another program is using it",
+                  never=RUNNING)
     prefix.check_unchanged(before, "the cancelled setup")
     held.stdin.close()
     if held.wait(timeout=WINE_DEADLINE) != 0:
@@ -299,9 +296,7 @@ def file_cannot_be_replaced(prefix, holder):
     os.makedirs(exe)
     expect(prefix.run_setup(), EXIT_FILE_HELD, "the silent setup with a folder for the game's file")
     setup, trace = prefix.start_setup("folder")
-    words = prefix.cancel(setup, trace, windows_exe + " cannot be replaced: Access denied.", EXIT_FILE_HELD)
-    if RUNNING in words:
-        raise Failure(f'the setup says the game runs: "{words}"')
+    prefix.cancel(setup, trace, EXIT_FILE_HELD, windows_exe + " cannot be replaced: Access denied.", never=RUNNING)
     os.rmdir(exe)
     os.rename(saved, exe)
 
